@@ -1,0 +1,3 @@
+set(MEQ_CALENDAR_SOURCES
+  calendar/utc_clock.cpp
+)

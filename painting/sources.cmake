@@ -1,0 +1,2 @@
+set(MEQ_PAINTING_SOURCES
+)

@@ -1,0 +1,2 @@
+set(MEQ_PLUGIN_SOURCES
+)
