@@ -65,11 +65,15 @@ inline void SetRect(Rect* rect, int32_t left, int32_t top, int32_t right, int32_
   rect->right = right;
   rect->bottom = bottom;
 }
+// Wraps around at 32 bits like the system's own, instead of overflowing.
 inline void InflateRect(Rect* rect, int32_t dx, int32_t dy) {
-  rect->left -= dx;
-  rect->top -= dy;
-  rect->right += dx;
-  rect->bottom += dy;
+  const auto add = [](int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+  };
+  rect->left = add(rect->left, -dx);
+  rect->top = add(rect->top, -dy);
+  rect->right = add(rect->right, dx);
+  rect->bottom = add(rect->bottom, dy);
 }
 
 // --- Drawing (GDI) ---

@@ -1,0 +1,62 @@
+#include "painting/cell_painters.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "calendar/calendar_date.h"
+#include "calendar/month_grid.h"
+#include "painting/balloon_layout.h"
+#include "painting/palette.h"
+#include "plugin/plugin_state.h"
+
+namespace {
+
+constexpr int32_t kCellBufferSize = 32;
+constexpr uint32_t kCellTextFormat =
+    platform::kDtSingleLine | platform::kDtVCenter | platform::kDtCenter;
+
+void DrawCellText(platform::DeviceContext dc, const char* text) {
+  platform::Rect cell{0, 0, kCellWidth, kCellHeight};
+  platform::DrawTextCp932(dc, text, static_cast<int32_t>(std::strlen(text)), &cell,
+                          kCellTextFormat);
+}
+
+platform::Colour WeekdayColour(int32_t dayOfWeek) {
+  if (dayOfWeek == 6) return kSaturdayBlue;
+  if (dayOfWeek == 0) return kHolidayRed;
+  return kWhite;
+}
+
+// A Monday after a Sunday holiday is a substitute holiday, known only from the day before.
+bool IsSubstituteHoliday(CalendarDate& date) {
+  if (date.dayOfWeek != 1) return false;
+  CalendarDate dayBefore(date.dayNumber - 1);
+  return dayBefore.HolidayCode() != NoHoliday;
+}
+
+platform::Colour DayColour(CalendarDate& date) {
+  if (date.HolidayCode() != NoHoliday) return kHolidayRed;
+  if (IsSubstituteHoliday(date)) return kSubstituteGreen;
+  return WeekdayColour(date.dayOfWeek);
+}
+
+}  // namespace
+
+void DrawWeekdayCell(platform::DeviceContext dc, int32_t column) {
+  int32_t dayNumber = 0;
+  if (pluginState.monthGrid->CellToDayNumber(2, column, &dayNumber) == 0) return;
+  CalendarDate date(dayNumber);
+  platform::SetTextColor(dc, WeekdayColour(date.dayOfWeek));
+  char text[kCellBufferSize];
+  DrawCellText(dc, date.WeekdayName(text));
+}
+
+void DrawDayCell(platform::DeviceContext dc, int32_t row, int32_t column) {
+  int32_t dayNumber = 0;
+  if (pluginState.monthGrid->CellToDayNumber(row, column, &dayNumber) == 0) return;
+  CalendarDate date(dayNumber);
+  platform::SetTextColor(dc, DayColour(date));
+  char text[kCellBufferSize];
+  std::snprintf(text, sizeof text, "%d", static_cast<int>(date.day));
+  DrawCellText(dc, text);
+}

@@ -1,0 +1,267 @@
+// Drawing objects and recording device contexts.
+#include <cstring>
+#include <deque>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/portable/simulated_host.h"
+#include "platform/portable/simulation_internal.h"
+
+namespace portable {
+
+struct RecordingDeviceContext::Impl {
+  DcState state;
+  std::vector<DcState> saved;  // SaveDC's stack; saved[k] is the state of level k + 1
+  bool alive = true;
+};
+
+namespace {
+
+struct DrawingState {
+  std::deque<ObjectInfo> objects;  // an object's handle is its index + 1
+  std::vector<size_t> freeSlots;   // entries of deleted objects, reused as Windows reuses handles
+  std::vector<RecordingDeviceContext::Impl*> contexts;
+  std::vector<Operation> operations;
+  bool recording = true;
+  int64_t live = 0;
+  int64_t refusedDeletions = 0;
+  int64_t creations = 0;
+  int64_t failCreation = 0;  // absolute creation number that fails; 0: none
+  platform::DrawingObject stockPen = nullptr;
+  platform::DrawingObject stockBrush = nullptr;
+};
+
+DrawingState& Drawing() {
+  static DrawingState drawing;
+  return drawing;
+}
+
+ObjectInfo* Object(platform::DrawingObject handle) {
+  const uintptr_t index = reinterpret_cast<uintptr_t>(handle) - 1;
+  auto& objects = Drawing().objects;
+  return index < objects.size() ? &objects[index] : nullptr;
+}
+
+platform::DrawingObject NewObject(const ObjectInfo& info) {
+  DrawingState& drawing = Drawing();
+  size_t index;
+  if (!drawing.freeSlots.empty()) {
+    index = drawing.freeSlots.back();
+    drawing.freeSlots.pop_back();
+    drawing.objects[index] = info;
+  } else {
+    index = drawing.objects.size();
+    drawing.objects.push_back(info);
+  }
+  return reinterpret_cast<platform::DrawingObject>(index + 1);
+}
+
+void MakeStockObjects() {
+  DrawingState& drawing = Drawing();
+  drawing.stockPen = NewObject({ObjectKind::kPen, platform::Rgb(0, 0, 0), 0, 1, true, false});
+  drawing.stockBrush =
+      NewObject({ObjectKind::kBrush, platform::Rgb(255, 255, 255), 0, 0, true, false});
+}
+
+RecordingDeviceContext::Impl* Context(platform::DeviceContext dc) {
+  auto* impl = reinterpret_cast<RecordingDeviceContext::Impl*>(dc);
+  if (impl == nullptr || !impl->alive) return nullptr;
+  return impl;
+}
+
+Operation& Record(OpKind kind, RecordingDeviceContext::Impl* context) {
+  static Operation discarded;
+  DrawingState& drawing = Drawing();
+  if (!drawing.recording) {
+    discarded = Operation{};
+    return discarded;
+  }
+  Operation& op = drawing.operations.emplace_back();
+  op.kind = kind;
+  op.dc = reinterpret_cast<platform::DeviceContext>(context);
+  if (context != nullptr) op.state = context->state;
+  return op;
+}
+
+bool IsSelectedAnywhere(platform::DrawingObject object) {
+  for (const RecordingDeviceContext::Impl* context : Drawing().contexts) {
+    if (context->state.pen == object || context->state.brush == object) return true;
+  }
+  return false;
+}
+
+platform::DrawingObject Create(const ObjectInfo& info, OpKind kind) {
+  DrawingState& drawing = Drawing();
+  const int64_t number = ++drawing.creations;
+  platform::DrawingObject object = number == drawing.failCreation ? nullptr : NewObject(info);
+  if (object != nullptr) ++drawing.live;
+  Operation& op = Record(kind, nullptr);
+  op.object = object;
+  op.colour = info.colour;
+  return object;
+}
+
+}  // namespace
+
+RecordingDeviceContext::RecordingDeviceContext() : impl_(new Impl) {
+  DrawingState& drawing = Drawing();
+  if (drawing.stockPen == nullptr) MakeStockObjects();
+  impl_->state = DcState{platform::Rgb(0, 0, 0), 0, 0, drawing.stockPen, drawing.stockBrush, 0};
+  drawing.contexts.push_back(impl_);
+}
+
+RecordingDeviceContext::~RecordingDeviceContext() {
+  auto& contexts = Drawing().contexts;
+  std::erase(contexts, impl_);
+  delete impl_;
+}
+
+platform::DeviceContext RecordingDeviceContext::handle() {
+  return reinterpret_cast<platform::DeviceContext>(impl_);
+}
+
+const DcState& RecordingDeviceContext::state() const { return impl_->state; }
+
+const ObjectInfo* DescribeObject(platform::DrawingObject object) { return Object(object); }
+int64_t LiveDrawingObjects() { return Drawing().live; }
+int64_t RefusedDeletions() { return Drawing().refusedDeletions; }
+void FailObjectCreationNumber(int64_t n) {
+  Drawing().failCreation = n > 0 ? Drawing().creations + n : 0;
+}
+const std::vector<Operation>& Operations() { return Drawing().operations; }
+void ClearOperations() { Drawing().operations.clear(); }
+void SetRecording(bool on) { Drawing().recording = on; }
+
+namespace internal {
+
+void ResetDrawing() {
+  DrawingState& drawing = Drawing();
+  drawing.operations.clear();
+  drawing.recording = true;
+  drawing.live = 0;
+  drawing.refusedDeletions = 0;
+  drawing.creations = 0;
+  drawing.failCreation = 0;
+  // Objects are kept (contexts made before may still select them); only new ones are counted.
+  // Contexts made before the reset start over with the stock objects.
+  for (RecordingDeviceContext::Impl* context : drawing.contexts) {
+    context->state = DcState{platform::Rgb(0, 0, 0), 0, 0, drawing.stockPen, drawing.stockBrush, 0};
+    context->saved.clear();
+  }
+}
+
+}  // namespace internal
+}  // namespace portable
+
+namespace platform {
+
+using portable::ObjectKind;
+using portable::OpKind;
+
+DrawingObject CreateSolidBrush(Colour colour) {
+  return portable::Create({ObjectKind::kBrush, colour, 0, 0, false, false},
+                          OpKind::kCreateSolidBrush);
+}
+
+DrawingObject CreatePen(int32_t style, int32_t width, Colour colour) {
+  return portable::Create({ObjectKind::kPen, colour, style, width, false, false},
+                          OpKind::kCreatePen);
+}
+
+DrawingObject SelectObject(DeviceContext dc, DrawingObject object) {
+  auto* context = portable::Context(dc);
+  portable::ObjectInfo* info = portable::Object(object);
+  portable::Operation& op = portable::Record(OpKind::kSelectObject, context);
+  op.object = object;
+  if (context == nullptr || info == nullptr || info->deleted) return nullptr;
+  DrawingObject& slot = info->kind == ObjectKind::kPen ? context->state.pen : context->state.brush;
+  DrawingObject previous = slot;
+  slot = object;
+  return previous;
+}
+
+bool DeleteObject(DrawingObject object) {
+  portable::Operation& op = portable::Record(OpKind::kDeleteObject, nullptr);
+  op.object = object;
+  portable::ObjectInfo* info = portable::Object(object);
+  if (info == nullptr || info->deleted || info->stock) return false;
+  if (portable::IsSelectedAnywhere(object)) {
+    // Windows refuses to delete an object that is still selected: it would leak.
+    ++portable::Drawing().refusedDeletions;
+    return false;
+  }
+  info->deleted = true;
+  --portable::Drawing().live;
+  portable::Drawing().freeSlots.push_back(reinterpret_cast<uintptr_t>(object) - 1);
+  return true;
+}
+
+bool RoundRect(DeviceContext dc, int32_t left, int32_t top, int32_t right, int32_t bottom,
+               int32_t ellipseWidth, int32_t ellipseHeight) {
+  auto* context = portable::Context(dc);
+  portable::Operation& op = portable::Record(OpKind::kRoundRect, context);
+  op.rect = Rect{left, top, right, bottom};
+  op.args[0] = ellipseWidth;
+  op.args[1] = ellipseHeight;
+  return context != nullptr;
+}
+
+Colour SetTextColor(DeviceContext dc, Colour colour) {
+  auto* context = portable::Context(dc);
+  portable::Operation& op = portable::Record(OpKind::kSetTextColor, context);
+  op.colour = colour;
+  if (context == nullptr) return 0xFFFFFFFF;  // CLR_INVALID
+  Colour previous = context->state.textColour;
+  context->state.textColour = colour;
+  return previous;
+}
+
+int32_t DrawTextCp932(DeviceContext dc, const char* text, int32_t length, Rect* rect,
+                      uint32_t format) {
+  auto* context = portable::Context(dc);
+  portable::Operation& op = portable::Record(OpKind::kDrawText, context);
+  if (context == nullptr || text == nullptr || rect == nullptr) return 0;
+  const size_t bytes = length < 0 ? std::strlen(text) : static_cast<size_t>(length);
+  if (portable::Drawing().recording) op.text.assign(text, bytes);
+  op.rect = *rect;
+  op.format = format;
+  return 12;  // the height of one line of the host's font, which the plug-in never reads
+}
+
+int32_t SaveDC(DeviceContext dc) {
+  auto* context = portable::Context(dc);
+  portable::Record(OpKind::kSaveDC, context);
+  if (context == nullptr) return 0;
+  context->saved.push_back(context->state);
+  context->state.saveDepth = static_cast<int32_t>(context->saved.size());
+  return context->state.saveDepth;
+}
+
+bool RestoreDC(DeviceContext dc, int32_t savedState) {
+  auto* context = portable::Context(dc);
+  portable::Operation& op = portable::Record(OpKind::kRestoreDC, context);
+  op.args[0] = savedState;
+  if (context == nullptr) return false;
+  const int32_t depth = static_cast<int32_t>(context->saved.size());
+  const int32_t level = savedState < 0 ? depth + 1 + savedState : savedState;
+  if (level < 1 || level > depth) return false;
+  context->state = context->saved[static_cast<size_t>(level - 1)];
+  context->saved.resize(static_cast<size_t>(level - 1));
+  return true;
+}
+
+bool OffsetWindowOrg(DeviceContext dc, int32_t dx, int32_t dy) {
+  auto* context = portable::Context(dc);
+  portable::Operation& op = portable::Record(OpKind::kOffsetWindowOrg, context);
+  op.args[0] = dx;
+  op.args[1] = dy;
+  if (context == nullptr) return false;
+  const auto add = [](int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+  };
+  context->state.originX = add(context->state.originX, dx);
+  context->state.originY = add(context->state.originY, dy);
+  return true;
+}
+
+}  // namespace platform

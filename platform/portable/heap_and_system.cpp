@@ -1,0 +1,93 @@
+// Heap with failure injection, the lead-byte test and the UTC clock.
+#include <cstdlib>
+#include <unordered_map>
+
+#include "platform/platform.h"
+#include "platform/portable/simulated_host.h"
+#include "platform/portable/simulation_internal.h"
+
+namespace portable {
+namespace {
+
+struct HeapState {
+  int64_t requested = 0;
+  int64_t failNumber = 0;  // absolute request number that fails; 0: none
+  int64_t failFrom = 0;    // absolute request number from which all fail; 0: none
+  int64_t liveBytes = 0;
+  std::unordered_map<void*, size_t> live;
+};
+
+HeapState& Heap() {
+  static HeapState heap;
+  return heap;
+}
+
+struct SystemState {
+  CodePage codePage = CodePage::kCp932;
+  platform::UtcDate today{2002, 12, 11};
+};
+
+SystemState& System() {
+  static SystemState system;
+  return system;
+}
+
+}  // namespace
+
+void FailAllocationNumber(int64_t n) { Heap().failNumber = n > 0 ? Heap().requested + n : 0; }
+void FailAllocationsFrom(int64_t n) { Heap().failFrom = n > 0 ? Heap().requested + n : 0; }
+int64_t AllocationsRequested() { return Heap().requested; }
+int64_t LiveAllocations() { return static_cast<int64_t>(Heap().live.size()); }
+int64_t LiveAllocatedBytes() { return Heap().liveBytes; }
+
+void SetCodePage(CodePage codePage) { System().codePage = codePage; }
+void SetUtcDate(int32_t year, int32_t month, int32_t day) { System().today = {year, month, day}; }
+
+namespace internal {
+
+void ResetHeap() {
+  HeapState& heap = Heap();
+  // Blocks still live stay counted: a leak shows in every later count, not only in its own test.
+  heap.requested = 0;
+  heap.failNumber = 0;
+  heap.failFrom = 0;
+}
+
+void ResetSystem() { System() = SystemState{}; }
+
+}  // namespace internal
+}  // namespace portable
+
+namespace platform {
+
+void* HeapAllocate(size_t bytes) {
+  auto& heap = portable::Heap();
+  const int64_t number = ++heap.requested;
+  if (number == heap.failNumber || (heap.failFrom != 0 && number >= heap.failFrom)) {
+    return nullptr;
+  }
+  void* block = std::malloc(bytes != 0 ? bytes : 1);
+  if (block == nullptr) return nullptr;
+  heap.live.emplace(block, bytes);
+  heap.liveBytes += static_cast<int64_t>(bytes);
+  return block;
+}
+
+void HeapRelease(void* block) {
+  if (block == nullptr) return;
+  auto& heap = portable::Heap();
+  auto found = heap.live.find(block);
+  if (found == heap.live.end()) std::abort();  // a double release or a foreign block
+  heap.liveBytes -= static_cast<int64_t>(found->second);
+  heap.live.erase(found);
+  std::free(block);
+}
+
+bool IsDBCSLeadByte(uint8_t byte) {
+  if (portable::System().codePage != portable::CodePage::kCp932) return false;
+  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+UtcDate GetSystemUtcDate() { return portable::System().today; }
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+// The simulated host program: it loads and unloads the plug-in and owns a balloon window.
+#include "platform/module_events.h"
+#include "platform/portable/simulated_host.h"
+#include "platform/portable/simulation_internal.h"
+#include "plugin/exports.h"
+
+namespace portable {
+namespace {
+
+// Stands for the DLL's module handle; only its identity matters.
+char moduleImage;
+
+}  // namespace
+
+void ResetSimulation() {
+  internal::ResetHeap();
+  internal::ResetSystem();
+  internal::ResetDrawing();
+  internal::ResetWindowsAndTimers();
+}
+
+platform::Module SimulatedModule() { return reinterpret_cast<platform::Module>(&moduleImage); }
+void LoadPlugin() { OnPluginLoad(SimulatedModule()); }
+void UnloadPlugin() { OnPluginUnload(); }
+
+BalloonHost::BalloonHost(platform::Rect content)
+    : window_(CreateTopLevelWindow(Owner::kCallingThread)), content_(content) {
+  static char tagValue = 1;  // any non-null value marks the window
+  SetWindowProperty(window_, "__QWA_FUKIDASHI_TAG", &tagValue);
+  SetPaintHandler(window_, [this] { Paint(); });
+}
+
+BalloonHost::~BalloonHost() { DestroyWindow(window_); }
+
+void BalloonHost::Paint() {
+  ++paints_;
+  Draw(dc_.handle(), content_);
+}
+
+}  // namespace portable

@@ -1,0 +1,192 @@
+// The portable backend's view for tests, benchmarks and fuzzers: a simulated Windows host.
+//
+// It keeps one simulation per process, driven from one thread: device contexts that record every
+// operation with the state it ran in, drawing objects that are counted while they live, top-level
+// windows in Z order with properties and an owning thread, timers on a virtual clock, a settable
+// UTC date, a settable lead-byte test and a heap that can be told to fail.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace portable {
+
+// Back to a fresh host: no windows, timers, drawing objects or records; clock at 0; every
+// allocation succeeds; CP932 lead bytes; UTC date 11 December 2002. Device contexts made
+// before stay usable, with their state as it was.
+void ResetSimulation();
+
+// --- Heap ---
+// The n-th allocation from now fails (1 = the next one); 0 makes none fail.
+void FailAllocationNumber(int64_t n);
+// Every allocation from the n-th on fails (1 = from the next one); 0 makes none fail.
+void FailAllocationsFrom(int64_t n);
+int64_t AllocationsRequested();  // since the last reset
+int64_t LiveAllocations();
+int64_t LiveAllocatedBytes();
+
+// --- Code page ---
+enum class CodePage { kCp932, kSingleByte };
+void SetCodePage(CodePage codePage);
+
+// --- Clock ---
+void SetUtcDate(int32_t year, int32_t month, int32_t day);
+
+// --- Drawing objects ---
+enum class ObjectKind { kBrush, kPen };
+struct ObjectInfo {
+  ObjectKind kind;
+  platform::Colour colour;
+  int32_t style;  // pens only
+  int32_t width;  // pens only
+  bool stock;     // the device context's initial pen and brush; never deleted, never counted
+  bool deleted;
+};
+const ObjectInfo* DescribeObject(platform::DrawingObject object);
+int64_t LiveDrawingObjects();  // made by CreateSolidBrush or CreatePen and not yet deleted
+// DeleteObject calls refused because the object was still selected into a device context.
+int64_t RefusedDeletions();
+// Make the n-th CreateSolidBrush/CreatePen from now fail (1 = the next one); 0: none.
+void FailObjectCreationNumber(int64_t n);
+
+// --- Device contexts ---
+struct DcState {
+  platform::Colour textColour;
+  int32_t originX;  // window origin
+  int32_t originY;
+  platform::DrawingObject pen;
+  platform::DrawingObject brush;
+  int32_t saveDepth;
+  bool operator==(const DcState&) const = default;
+};
+
+enum class OpKind {
+  kCreateSolidBrush,
+  kCreatePen,
+  kDeleteObject,
+  kSelectObject,
+  kRoundRect,
+  kSetTextColor,
+  kDrawText,
+  kSaveDC,
+  kRestoreDC,
+  kOffsetWindowOrg,
+};
+
+struct Operation {
+  OpKind kind;
+  platform::DeviceContext dc;  // null for creating and deleting objects
+  DcState state;               // the device context's state when the operation ran
+  platform::DrawingObject object;  // made, deleted or selected
+  platform::Rect rect;         // RoundRect's corners (left, top, right, bottom) or DrawText's
+  int32_t args[2];             // RoundRect: ellipse width, height; OffsetWindowOrg: dx, dy;
+                               // RestoreDC: saved state
+  platform::Colour colour;     // SetTextColor, CreateSolidBrush, CreatePen
+  uint32_t format;             // DrawText
+  std::string text;            // DrawText: the bytes as passed
+};
+
+const std::vector<Operation>& Operations();
+void ClearOperations();
+// Recording off keeps the state and the object counts but stores no operations.
+void SetRecording(bool on);
+
+class RecordingDeviceContext {
+ public:
+  // A device context with the stock pen and brush selected, black text and origin (0, 0).
+  RecordingDeviceContext();
+  ~RecordingDeviceContext();
+  RecordingDeviceContext(const RecordingDeviceContext&) = delete;
+  RecordingDeviceContext& operator=(const RecordingDeviceContext&) = delete;
+
+  platform::DeviceContext handle();
+  const DcState& state() const;
+
+ private:
+  struct Impl;
+  Impl* impl_;
+};
+
+// --- Windows ---
+enum class Owner { kCallingThread, kAnotherThread };
+// A new top-level window, placed at the top of the Z order.
+platform::Window CreateTopLevelWindow(Owner owner = Owner::kCallingThread);
+void DestroyWindow(platform::Window window);
+void SetWindowProperty(platform::Window window, const char* name, void* value);
+// What the window does when it is painted (its WM_PAINT): UpdateWindow calls it at once when the
+// window has an update region, after emptying the region.
+void SetPaintHandler(platform::Window window, std::function<void()> paint);
+
+struct Invalidation {
+  platform::Window window;
+  platform::Rect rect;
+  bool erase;
+};
+const std::vector<Invalidation>& Invalidations();
+
+// --- Timers, on a virtual clock in milliseconds ---
+uint64_t Now();
+// Moves the clock on, firing every timer that falls due, in order of time.
+void Advance(uint64_t milliseconds);
+
+struct TimerInfo {
+  platform::Window window;
+  uintptr_t id;
+  uint32_t period;
+  platform::TimerProc callback;
+  uint64_t due;
+};
+std::optional<TimerInfo> FindTimer(platform::Window window, uintptr_t id);
+size_t RunningTimers();
+
+enum class TimerEventKind { kSet, kKill, kFire };
+struct TimerEvent {
+  TimerEventKind kind;
+  uint64_t time;
+  platform::Window window;
+  uintptr_t id;
+  uint32_t period;  // kSet
+};
+const std::vector<TimerEvent>& TimerEvents();
+
+// --- The plug-in's load and unload notifications ---
+platform::Module SimulatedModule();
+void LoadPlugin();
+void UnloadPlugin();
+
+// --- A host program with one balloon window ---
+// Owns a top-level window of the calling thread that carries the balloon property, and a device
+// context; painting it calls the plug-in's Draw with the content rectangle, as the host does.
+class BalloonHost {
+ public:
+  explicit BalloonHost(platform::Rect content = {0, 0, 420, 160});
+  ~BalloonHost();
+  BalloonHost(const BalloonHost&) = delete;
+  BalloonHost& operator=(const BalloonHost&) = delete;
+
+  platform::Window window() const { return window_; }
+  RecordingDeviceContext& dc() { return dc_; }
+  const platform::Rect& content() const { return content_; }
+  void set_content(const platform::Rect& content) { content_ = content; }
+
+  // What the host does on WM_PAINT.
+  void Paint();
+  int paints() const { return paints_; }
+
+ private:
+  platform::Window window_;
+  RecordingDeviceContext dc_;
+  platform::Rect content_;
+  int paints_ = 0;
+};
+
+// Host paths use backslashes; the file layer maps each separating backslash to '/'. This turns a
+// native path into the host's form, for tests that register files in a temporary directory.
+std::string HostPath(const std::string& nativePath);
+
+}  // namespace portable

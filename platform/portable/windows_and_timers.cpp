@@ -1,0 +1,241 @@
+// Top-level windows in Z order, window properties, invalidation and timers on a virtual clock.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/portable/simulated_host.h"
+#include "platform/portable/simulation_internal.h"
+
+namespace portable {
+namespace {
+
+constexpr uint32_t kWmTimer = 0x0113;
+constexpr uint32_t kMinimumTimerPeriod = 10;  // USER_TIMER_MINIMUM
+
+struct SimulatedWindow {
+  std::thread::id owner;  // a default id belongs to no running thread: "another thread"
+  std::vector<std::pair<std::string, void*>> properties;
+  std::function<void()> paint;
+  bool hasUpdateRegion = false;
+  bool alive = true;
+};
+
+struct Timer {
+  platform::Window window;
+  uintptr_t id;
+  uint32_t period;
+  platform::TimerProc callback;
+  uint64_t due;
+  uint64_t order;  // timers due at the same time fire in the order they were set
+};
+
+struct WindowingState {
+  SimulatedWindow desktop;
+  std::vector<std::unique_ptr<SimulatedWindow>> windows;  // every window ever made, never reused
+  std::vector<SimulatedWindow*> zOrder;                   // live top-level windows, top first
+  std::vector<Invalidation> invalidations;
+  std::vector<Timer> timers;
+  std::vector<TimerEvent> timerEvents;
+  uint64_t now = 0;
+  uint64_t timerOrder = 0;
+};
+
+WindowingState& Windowing() {
+  static WindowingState windowing;
+  return windowing;
+}
+
+SimulatedWindow* Find(platform::Window window) {
+  auto* simulated = reinterpret_cast<SimulatedWindow*>(window);
+  for (const auto& owned : Windowing().windows) {
+    if (owned.get() == simulated) return simulated->alive ? simulated : nullptr;
+  }
+  return nullptr;
+}
+
+platform::Window HandleOf(SimulatedWindow* window) {
+  return reinterpret_cast<platform::Window>(window);
+}
+
+std::vector<Timer>::iterator FindTimerEntry(platform::Window window, uintptr_t id) {
+  auto& timers = Windowing().timers;
+  return std::find_if(timers.begin(), timers.end(),
+                      [&](const Timer& t) { return t.window == window && t.id == id; });
+}
+
+}  // namespace
+
+platform::Window CreateTopLevelWindow(Owner owner) {
+  WindowingState& windowing = Windowing();
+  auto window = std::make_unique<SimulatedWindow>();
+  if (owner == Owner::kCallingThread) window->owner = std::this_thread::get_id();
+  SimulatedWindow* raw = window.get();
+  windowing.windows.push_back(std::move(window));
+  windowing.zOrder.insert(windowing.zOrder.begin(), raw);
+  return HandleOf(raw);
+}
+
+void DestroyWindow(platform::Window window) {
+  SimulatedWindow* simulated = Find(window);
+  if (simulated == nullptr) return;
+  WindowingState& windowing = Windowing();
+  simulated->alive = false;
+  simulated->paint = nullptr;
+  std::erase(windowing.zOrder, simulated);
+  std::erase_if(windowing.timers, [&](const Timer& t) { return t.window == window; });
+}
+
+void SetWindowProperty(platform::Window window, const char* name, void* value) {
+  SimulatedWindow* simulated = Find(window);
+  if (simulated == nullptr) return;
+  for (auto& [key, stored] : simulated->properties) {
+    if (key == name) {
+      stored = value;
+      return;
+    }
+  }
+  simulated->properties.emplace_back(name, value);
+}
+
+void SetPaintHandler(platform::Window window, std::function<void()> paint) {
+  if (SimulatedWindow* simulated = Find(window)) simulated->paint = std::move(paint);
+}
+
+const std::vector<Invalidation>& Invalidations() { return Windowing().invalidations; }
+
+uint64_t Now() { return Windowing().now; }
+
+void Advance(uint64_t milliseconds) {
+  WindowingState& windowing = Windowing();
+  const uint64_t until = windowing.now + milliseconds;
+  for (;;) {
+    // The callback may set, reset or kill timers, so the next one is looked up afresh each time.
+    auto next = std::min_element(
+        windowing.timers.begin(), windowing.timers.end(), [](const Timer& a, const Timer& b) {
+          return a.due != b.due ? a.due < b.due : a.order < b.order;
+        });
+    if (next == windowing.timers.end() || next->due > until) break;
+    windowing.now = next->due;
+    next->due = windowing.now + next->period;
+    const Timer fired = *next;
+    windowing.timerEvents.push_back({TimerEventKind::kFire, windowing.now, fired.window, fired.id, 0});
+    fired.callback(fired.window, kWmTimer, fired.id, static_cast<uint32_t>(windowing.now));
+  }
+  windowing.now = until;
+}
+
+std::optional<TimerInfo> FindTimer(platform::Window window, uintptr_t id) {
+  auto found = FindTimerEntry(window, id);
+  if (found == Windowing().timers.end()) return std::nullopt;
+  return TimerInfo{found->window, found->id, found->period, found->callback, found->due};
+}
+
+size_t RunningTimers() { return Windowing().timers.size(); }
+
+const std::vector<TimerEvent>& TimerEvents() { return Windowing().timerEvents; }
+
+namespace internal {
+
+void ResetWindowsAndTimers() {
+  WindowingState& windowing = Windowing();
+  for (const auto& window : windowing.windows) {
+    window->alive = false;
+    window->paint = nullptr;
+  }
+  windowing.zOrder.clear();
+  windowing.invalidations.clear();
+  windowing.timers.clear();
+  windowing.timerEvents.clear();
+  windowing.now = 0;
+}
+
+}  // namespace internal
+}  // namespace portable
+
+namespace platform {
+
+Window GetDesktopWindow() { return portable::HandleOf(&portable::Windowing().desktop); }
+
+Window GetWindow(Window window, uint32_t relation) {
+  auto& zOrder = portable::Windowing().zOrder;
+  if (window == GetDesktopWindow()) {
+    return relation == kGwChild && !zOrder.empty() ? portable::HandleOf(zOrder.front()) : nullptr;
+  }
+  portable::SimulatedWindow* simulated = portable::Find(window);
+  if (simulated == nullptr || relation != kGwHwndNext) return nullptr;
+  auto at = std::find(zOrder.begin(), zOrder.end(), simulated);
+  if (at == zOrder.end() || ++at == zOrder.end()) return nullptr;
+  return portable::HandleOf(*at);
+}
+
+void* GetWindowProperty(Window window, const char* name) {
+  portable::SimulatedWindow* simulated = portable::Find(window);
+  if (simulated == nullptr || name == nullptr) return nullptr;
+  for (const auto& [key, value] : simulated->properties) {
+    if (key == name) return value;
+  }
+  return nullptr;
+}
+
+bool IsWindowOfCurrentThread(Window window) {
+  portable::SimulatedWindow* simulated = portable::Find(window);
+  return simulated != nullptr && simulated->owner == std::this_thread::get_id();
+}
+
+uintptr_t SetTimer(Window window, uintptr_t timerId, uint32_t periodMs, TimerProc callback) {
+  // Windows binds a window's timers to the thread that owns the window.
+  if (!IsWindowOfCurrentThread(window) || callback == nullptr) return 0;
+  auto& windowing = portable::Windowing();
+  const uint32_t period = std::max(periodMs, portable::kMinimumTimerPeriod);
+  windowing.timerEvents.push_back(
+      {portable::TimerEventKind::kSet, windowing.now, window, timerId, period});
+  auto found = portable::FindTimerEntry(window, timerId);
+  if (found != windowing.timers.end()) {
+    // Setting a running timer again replaces its period and callback and starts it over.
+    found->period = period;
+    found->callback = callback;
+    found->due = windowing.now + period;
+  } else {
+    windowing.timers.push_back(
+        {window, timerId, period, callback, windowing.now + period, windowing.timerOrder++});
+  }
+  return timerId;
+}
+
+bool KillTimer(Window window, uintptr_t timerId) {
+  auto& windowing = portable::Windowing();
+  auto found = portable::FindTimerEntry(window, timerId);
+  windowing.timerEvents.push_back(
+      {portable::TimerEventKind::kKill, windowing.now, window, timerId, 0});
+  if (found == windowing.timers.end()) return false;
+  windowing.timers.erase(found);
+  return true;
+}
+
+bool InvalidateRect(Window window, const Rect* rect, bool erase) {
+  portable::SimulatedWindow* simulated = portable::Find(window);
+  if (simulated == nullptr) return false;
+  portable::Windowing().invalidations.push_back(
+      {window, rect != nullptr ? *rect : Rect{0, 0, 0, 0}, erase});
+  simulated->hasUpdateRegion = true;
+  return true;
+}
+
+bool UpdateWindow(Window window) {
+  portable::SimulatedWindow* simulated = portable::Find(window);
+  if (simulated == nullptr) return false;
+  if (!simulated->hasUpdateRegion) return true;
+  simulated->hasUpdateRegion = false;
+  // The paint runs before UpdateWindow returns, nested in whatever called it.
+  if (simulated->paint) {
+    std::function<void()> paint = simulated->paint;
+    paint();
+  }
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+// Load and unload notifications.
+#include "calendar/utc_clock.h"
+#include "platform/module_events.h"
+#include "plugin/plugin_state.h"
+
+namespace {
+
+UtcDate SystemUtcDate() {
+  const platform::UtcDate today = platform::GetSystemUtcDate();
+  return UtcDate{today.year, today.month, today.day};
+}
+
+}  // namespace
+
+void OnPluginLoad(platform::Module module) {
+  pluginState.firstPaintPending = 1;
+  pluginState.moduleInstance = module;
+  SetUtcDateSource(&SystemUtcDate);
+}
+
+void OnPluginUnload() {
+  // The timer's callback lives in this module, which is about to go away.
+  StopRefreshTimer();
+  ReleaseRegistration();
+}

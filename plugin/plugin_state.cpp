@@ -1,0 +1,26 @@
+#include "plugin/plugin_state.h"
+
+#include "calendar/month_grid.h"
+#include "plugin/refresh_timer.h"
+
+constinit PluginState pluginState = kInitialPluginState;
+
+void StopRefreshTimer() {
+  if (pluginState.timerActive == 1) {
+    platform::KillTimer(pluginState.hostWindow, kRefreshTimerId);
+  }
+}
+
+void ReleaseRegistration() {
+  if (pluginState.targetPath != nullptr) {
+    platform::HeapRelease(pluginState.targetPath);
+    pluginState.targetPath = nullptr;
+  }
+  if (pluginState.monthGrid != nullptr) {
+    // The grid was constructed in place in platform heap memory (see RegistTargetFile).
+    MonthGrid* grid = pluginState.monthGrid;
+    pluginState.monthGrid = nullptr;
+    grid->~MonthGrid();
+    platform::HeapRelease(grid);
+  }
+}

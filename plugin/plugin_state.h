@@ -1,0 +1,33 @@
+// The plug-in's process-wide variables, alive from load to unload and used by the host's UI
+// thread only (every export, the load and unload notifications and the timer callback run there).
+#pragma once
+
+#include <cstdint>
+
+#include "platform/platform.h"
+
+class MonthGrid;
+
+struct PluginState {
+  char* targetPath;             // owned copy of the registered path; null when none
+  MonthGrid* monthGrid;         // owned grid of the registered month; null when not recognised
+  int32_t firstPaintPending;    // the next paint with a grid is the first since load/registration
+  int32_t firstTimerPeriod;     // the refresh timer still runs with its first period
+  platform::Window hostWindow;  // the balloon window found at the first paint; null when none
+  platform::Rect memoRect;      // memo text area of the first paint: what every tick invalidates
+  int32_t memoScrollOffset;     // memo lines skipped at the top
+  int32_t timerActive;          // a refresh timer was started on hostWindow
+  platform::Module moduleInstance;
+};
+
+// The values a freshly mapped image holds, before the load notification runs.
+constexpr PluginState kInitialPluginState{nullptr, nullptr, 1,       0, nullptr,
+                                          {0, 0, 0, 0},     0, 0,       nullptr};
+
+// Constant-initialised: no constructor runs, so the state is in place before DllMain.
+extern PluginState pluginState;
+
+// Stops timer 1 on hostWindow when one was started (the result of KillTimer is ignored).
+void StopRefreshTimer();
+// Releases the path copy and destroys the month grid, leaving both null.
+void ReleaseRegistration();

@@ -1,0 +1,184 @@
+// What one paint draws where: panels, caption, weekday row, the not-recognised message, and the
+// device context left as it was found.
+#include <gtest/gtest.h>
+
+#include "painting/palette.h"
+#include "tests/support/plugin_fixture.h"
+#include "tests/support/recorded_paint.h"
+
+namespace {
+
+using portable::OpKind;
+
+bool operator==(const platform::Rect& a, const platform::Rect& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+class DrawTest : public PluginTest {
+ protected:
+  void RegisterDecember2002() {
+    ASSERT_EQ(RegistTargetFile(HostPathOf("200212.MEQ").c_str()), 1);
+    portable::ClearOperations();
+  }
+  portable::RecordingDeviceContext dc_;
+};
+
+struct LayoutCase {
+  platform::Rect content;
+  platform::Rect memoPanel;
+  platform::Rect calendarPanel;
+  platform::Rect caption;
+};
+
+TEST_F(DrawTest, PanelsAndCaptionFollowTheContentRectangle) {
+  const LayoutCase cases[] = {
+      {{0, 0, 420, 160}, {176, 0, 416, 156}, {8, 0, 168, 156}, {8, 4, 168, 156}},
+      // The content rectangle's left plays no part in the balloon's horizontal layout.
+      {{100, 20, 500, 220}, {176, 20, 496, 216}, {8, 20, 168, 216}, {8, 24, 168, 216}},
+  };
+  for (const LayoutCase& c : cases) {
+    SCOPED_TRACE(c.content.left);
+    RegisterDecember2002();
+    Draw(dc_.handle(), c.content);
+
+    const auto panels = recorded::OfKind(OpKind::kRoundRect);
+    ASSERT_EQ(panels.size(), 2u);
+    EXPECT_EQ(panels[0].rect, c.memoPanel);
+    EXPECT_EQ(panels[1].rect, c.calendarPanel);
+    for (const auto& panel : panels) {
+      EXPECT_EQ(panel.args[0], 12);
+      EXPECT_EQ(panel.args[1], 12);
+      EXPECT_EQ(portable::DescribeObject(panel.state.brush)->colour, kBlack);
+      EXPECT_FALSE(portable::DescribeObject(panel.state.brush)->stock);
+    }
+    const portable::ObjectInfo* memoPen = portable::DescribeObject(panels[0].state.pen);
+    const portable::ObjectInfo* calendarPen = portable::DescribeObject(panels[1].state.pen);
+    EXPECT_EQ(memoPen->colour, kWhite);
+    EXPECT_EQ(calendarPen->colour, kBlack);
+    EXPECT_FALSE(calendarPen->stock);
+    EXPECT_EQ(memoPen->width, 1);
+    EXPECT_EQ(memoPen->style, platform::kPenSolid);
+
+    const auto texts = recorded::Texts();
+    ASSERT_FALSE(texts.empty());
+    auto caption = std::find_if(texts.begin(), texts.end(), [](const auto& t) {
+      return t.format == (platform::kDtSingleLine | platform::kDtCenter);
+    });
+    ASSERT_NE(caption, texts.end());
+    EXPECT_EQ(caption->text, "02\x94N12\x8c\x8e");  // 02年12月
+    EXPECT_EQ(caption->rect, c.caption);
+    EXPECT_EQ(caption->colour, kWhite);
+
+    // The memo text rectangle is recorded for the ticks: the memo panel inset by 4.
+    EXPECT_EQ(pluginState.memoRect, (platform::Rect{180, c.content.top + 4, c.content.right - 8,
+                                                    c.content.bottom - 8}));
+  }
+}
+
+TEST_F(DrawTest, WeekdayRowReadsSundayToSaturdayInItsColours) {
+  RegisterDecember2002();
+  const int32_t top = 30;
+  Draw(dc_.handle(), {0, top, 420, 190});
+  const char* names[] = {"\x93\xfa", "\x8c\x8e", "\x89\xce", "\x90\x85",
+                         "\x96\xd8", "\x8b\xe0", "\x93y"};  // 日 月 火 水 木 金 土
+  std::vector<recorded::DrawnText> row;
+  for (const auto& text : recorded::Texts()) {
+    if (text.deviceTop == top + 18) row.push_back(text);
+  }
+  ASSERT_EQ(row.size(), 7u);
+  for (int c = 0; c < 7; ++c) {
+    SCOPED_TRACE(c);
+    EXPECT_EQ(row[c].text, names[c]);
+    EXPECT_EQ(row[c].deviceLeft, 4 + 24 * c);
+    EXPECT_EQ(row[c].rect, (platform::Rect{0, 0, 24, 18}));
+    EXPECT_EQ(row[c].format,
+              platform::kDtSingleLine | platform::kDtVCenter | platform::kDtCenter);
+    const platform::Colour colour = c == 0 ? kHolidayRed : c == 6 ? kSaturdayBlue : kWhite;
+    EXPECT_EQ(row[c].colour, colour);
+  }
+}
+
+TEST_F(DrawTest, DayCellsStandInSixRowsBelowTheWeekdayRow) {
+  RegisterDecember2002();
+  Draw(dc_.handle(), {0, 10, 420, 170});
+  // December 2002 begins on a Sunday: row 1 stays empty, 29 to 31 stand in row 6.
+  struct Cell {
+    const char* day;
+    int32_t left;
+    int32_t top;
+  };
+  const Cell cells[] = {{"1", 4, 10 + 54}, {"7", 148, 10 + 54}, {"8", 4, 10 + 72},
+                        {"29", 4, 10 + 126}, {"31", 52, 10 + 126}};
+  const auto texts = recorded::Texts();
+  for (const Cell& cell : cells) {
+    SCOPED_TRACE(cell.day);
+    auto found = std::find_if(texts.begin(), texts.end(), [&](const auto& t) {
+      return t.text == cell.day && t.deviceTop > 10 + 18;
+    });
+    ASSERT_NE(found, texts.end());
+    EXPECT_EQ(found->deviceLeft, cell.left);
+    EXPECT_EQ(found->deviceTop, cell.top);
+  }
+  const size_t dayTexts = std::count_if(texts.begin(), texts.end(), [](const auto& t) {
+    return t.deviceTop >= 10 + 36 && t.format != (platform::kDtSingleLine | platform::kDtNoPrefix);
+  });
+  EXPECT_EQ(dayTexts, 31u);
+}
+
+TEST_F(DrawTest, LeavesTheDeviceContextAsItFoundItButForAWhiteTextColour) {
+  RegisterDecember2002();
+  const portable::DcState before = dc_.state();
+  for (int paint = 0; paint < 3; ++paint) {
+    Draw(dc_.handle(), {0, 0, 420, 160});
+    portable::DcState expected = before;
+    expected.textColour = kWhite;
+    EXPECT_EQ(dc_.state(), expected);
+    EXPECT_EQ(portable::LiveDrawingObjects(), 0);
+    EXPECT_EQ(portable::RefusedDeletions(), 0);
+  }
+  // Every cell ran inside its own saved state.
+  EXPECT_EQ(recorded::OfKind(OpKind::kSaveDC).size(), 3u * 49u);
+  EXPECT_EQ(recorded::OfKind(OpKind::kRestoreDC).size(), 3u * 49u);
+}
+
+TEST_F(DrawTest, DrawingObjectsThatCannotBeMadeLeaveTheContextIntact) {
+  RegisterDecember2002();
+  const portable::DcState before = dc_.state();
+  for (int64_t failing = 1; failing <= 3; ++failing) {
+    SCOPED_TRACE(failing);
+    portable::FailObjectCreationNumber(failing);
+    EXPECT_EQ(Draw(dc_.handle(), {0, 0, 420, 160}), 1);
+    EXPECT_EQ(dc_.state().pen, before.pen);
+    EXPECT_EQ(dc_.state().brush, before.brush);
+    EXPECT_EQ(portable::LiveDrawingObjects(), 0);
+    EXPECT_EQ(portable::RefusedDeletions(), 0);
+  }
+}
+
+TEST_F(DrawTest, WithoutAGridOnlyTheMessageIsDrawn) {
+  const char message[] =
+      "\x83J\x83\x8c\x83\x93\x83_\x81[\x83t\x83@\x83" "C\x83\x8b\x82\xc6\x82\xb5\x82\xc4\x94"
+      "F\x8e\xaf\x82\xc5\x82\xab\x82\xdc\x82\xb9\x82\xf1\x81" "B\n\x83t\x83@\x83"
+      "C\x83\x8b\x96\xbc\x82\xf0[YYYYMM.MEQ]\x82\xc6\x82\xb5\x82\xc4\x89\xba\x82\xb3\x82\xa2\x81"
+      "B";
+  portable::BalloonHost host({100, 20, 500, 220});
+  // Before any registration, and after a name that is not ten bytes long.
+  for (bool registered : {false, true}) {
+    SCOPED_TRACE(registered);
+    if (registered) ASSERT_EQ(RegistTargetFile(HostPathOf("2002.MEQ").c_str()), 1);
+    portable::ClearOperations();
+    const portable::DcState before = host.dc().state();
+    EXPECT_EQ(Draw(host.dc().handle(), host.content()), 1);
+    ASSERT_EQ(portable::Operations().size(), 1u);
+    const portable::Operation& op = portable::Operations()[0];
+    EXPECT_EQ(op.kind, OpKind::kDrawText);
+    EXPECT_EQ(op.text, std::string(message, 79));
+    EXPECT_EQ(op.rect, host.content());
+    EXPECT_EQ(op.format, platform::kDtLeftTop);
+    EXPECT_EQ(host.dc().state(), before);
+    EXPECT_EQ(portable::RunningTimers(), 0u);
+    EXPECT_EQ(pluginState.firstPaintPending, 1);
+  }
+}
+
+}  // namespace

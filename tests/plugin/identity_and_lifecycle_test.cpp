@@ -1,0 +1,87 @@
+// GetAuthor, GetPluginVer and the load and unload notifications.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tests/support/plugin_fixture.h"
+
+namespace {
+
+constexpr char kAuthor[] = "Brindlewax by NAVU.(Calendar&Memo)";
+
+TEST(GetAuthorTest, WritesWhatFitsAndZeroFillsTheRest) {
+  static_assert(sizeof kAuthor - 1 == 34);
+  for (int32_t length : {1, 10, 34, 35, 100}) {
+    SCOPED_TRACE(length);
+    std::vector<char> buffer(static_cast<size_t>(length) + 8, '#');  // '#' marks untouched bytes
+    EXPECT_EQ(GetAuthor(buffer.data(), length), buffer.data());
+    std::string expected(kAuthor, std::min<size_t>(34, static_cast<size_t>(length) - 1));
+    expected.resize(static_cast<size_t>(length), '\0');
+    expected.append(8, '#');
+    EXPECT_EQ(std::string(buffer.begin(), buffer.end()), expected);
+  }
+}
+
+TEST(GetAuthorTest, NullBufferOrNoRoomWritesNothing) {
+  EXPECT_EQ(GetAuthor(nullptr, 35), nullptr);
+  char buffer[4] = {'#', '#', '#', '#'};
+  for (int32_t length : {0, -1, INT32_MIN}) {
+    EXPECT_EQ(GetAuthor(buffer, length), buffer);
+    EXPECT_EQ(std::string(buffer, 4), "####");
+  }
+}
+
+class LifecycleTest : public PluginTest {};
+
+TEST_F(LifecycleTest, VersionIs1010WhateverTheState) {
+  EXPECT_EQ(GetPluginVer(), 1010);
+  RegistTargetFile(HostPathOf("200212.MEQ").c_str());
+  EXPECT_EQ(GetPluginVer(), 1010);
+}
+
+TEST_F(LifecycleTest, LoadInitialisesTheStateAndRemembersTheModule) {
+  EXPECT_EQ(pluginState.firstPaintPending, 1);
+  EXPECT_EQ(pluginState.moduleInstance, portable::SimulatedModule());
+  EXPECT_EQ(pluginState.targetPath, nullptr);
+  EXPECT_EQ(pluginState.monthGrid, nullptr);
+  EXPECT_EQ(pluginState.timerActive, 0);
+}
+
+TEST_F(LifecycleTest, UnloadWithoutRegistrationStopsAndReleasesNothing) {
+  portable::UnloadPlugin();
+  EXPECT_TRUE(portable::TimerEvents().empty());
+  EXPECT_EQ(portable::LiveAllocations(), 0);
+}
+
+TEST_F(LifecycleTest, UnloadStopsTheRunningTimerAndReleasesPathAndGrid) {
+  portable::BalloonHost host;
+  ASSERT_EQ(RegistTargetFile(HostPathOf("200212.MEQ").c_str()), 1);
+  EXPECT_EQ(portable::LiveAllocations(), 2);  // the path copy and the grid
+  host.Paint();
+  ASSERT_TRUE(portable::FindTimer(host.window(), 1).has_value());
+
+  portable::UnloadPlugin();
+  EXPECT_FALSE(portable::FindTimer(host.window(), 1).has_value());
+  ASSERT_FALSE(portable::TimerEvents().empty());
+  const portable::TimerEvent& last = portable::TimerEvents().back();
+  EXPECT_EQ(last.kind, portable::TimerEventKind::kKill);
+  EXPECT_EQ(last.window, host.window());
+  EXPECT_EQ(last.id, 1u);
+  EXPECT_EQ(portable::LiveAllocations(), 0);
+  EXPECT_EQ(pluginState.targetPath, nullptr);
+  EXPECT_EQ(pluginState.monthGrid, nullptr);
+  // Left as they are: nothing reads them after unload.
+  EXPECT_EQ(pluginState.timerActive, 1);
+  EXPECT_EQ(pluginState.hostWindow, host.window());
+}
+
+TEST_F(LifecycleTest, UnloadWithARegistrationButNoTimerReleasesOnly) {
+  ASSERT_EQ(RegistTargetFile(HostPathOf("200212.MEQ").c_str()), 1);
+  portable::UnloadPlugin();
+  EXPECT_TRUE(portable::TimerEvents().empty());
+  EXPECT_EQ(portable::LiveAllocations(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+#include "tests/support/plugin_fixture.h"
+
+#include <stdlib.h>
+
+#include <fstream>
+#include <iterator>
+
+void PluginTest::SetUp() {
+  portable::ResetSimulation();
+  pluginState = kInitialPluginState;  // as a freshly mapped image holds it
+  portable::LoadPlugin();
+  std::string pattern = (std::filesystem::temp_directory_path() / "meq-test-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  dir_ = pattern;
+}
+
+void PluginTest::TearDown() {
+  portable::UnloadPlugin();
+  EXPECT_EQ(portable::LiveAllocations(), 0) << "heap blocks leaked";
+  EXPECT_EQ(portable::LiveDrawingObjects(), 0) << "drawing objects leaked";
+  EXPECT_EQ(portable::RefusedDeletions(), 0) << "an object was deleted while selected";
+  std::error_code ignored;
+  std::filesystem::remove_all(dir_, ignored);
+}
+
+std::string PluginTest::HostPathOf(std::string_view fileName) const {
+  return portable::HostPath(dir_.string()) + "\\" + std::string(fileName);
+}
+
+void PluginTest::WriteFile(const std::filesystem::path& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string PluginTest::ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}

@@ -1,0 +1,27 @@
+// A fresh simulated host with the plug-in loaded, and a temporary directory for target files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/portable/simulated_host.h"
+#include "plugin/exports.h"
+#include "plugin/plugin_state.h"
+
+class PluginTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The directory as a native path, and a file in it as the host would name it.
+  const std::filesystem::path& dir() const { return dir_; }
+  std::string HostPathOf(std::string_view fileName) const;
+  static void WriteFile(const std::filesystem::path& path, std::string_view bytes);
+  static std::string ReadFile(const std::filesystem::path& path);
+
+ private:
+  std::filesystem::path dir_;
+};

@@ -1,0 +1,26 @@
+// Reading back what a paint did on the simulated host's recording device context.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/portable/simulated_host.h"
+
+namespace recorded {
+
+std::vector<portable::Operation> OfKind(portable::OpKind kind);
+
+struct DrawnText {
+  std::string text;
+  platform::Rect rect;      // as passed, in the cell's logical coordinates
+  int32_t deviceLeft;       // where the rectangle's (0, 0) landed: minus the window origin
+  int32_t deviceTop;
+  platform::Colour colour;  // the text colour it was drawn in
+  uint32_t format;
+};
+std::vector<DrawnText> Texts();
+
+// The texts drawn through the memo panel's format (single line, no prefix, not centred).
+std::vector<DrawnText> MemoLines();
+
+}  // namespace recorded
