@@ -11,6 +11,11 @@ namespace {
 
 constexpr int kCtrlZ = 0x1A;  // ends a file read in text mode
 
+std::string& Sandbox() {
+  static std::string sandbox;
+  return sandbox;
+}
+
 struct TextFile {
   std::FILE* stream;
   bool ended;
@@ -24,6 +29,15 @@ std::string NativePath(const char* hostPath) {
     const bool lead = platform::IsDBCSLeadByte(static_cast<uint8_t>(path[at]));
     if (!lead && path[at] == '\\') path[at] = '/';
     at += lead ? 2 : 1;
+  }
+  if (!Sandbox().empty()) {
+    for (char& c : path) {
+      if (c == '/') c = '_';
+    }
+    // Keep names within NAME_MAX; the tail holds the part that varies most.
+    if (path.size() > 200) path = path.substr(path.size() - 200);
+    if (path.empty() || path == "." || path == "..") path = "_" + path;
+    path = Sandbox() + "/" + path;
   }
   return path;
 }
@@ -45,6 +59,8 @@ int ReadTextChar(TextFile* file) {
 }
 
 }  // namespace
+
+void SetFileSandbox(const char* directory) { Sandbox() = directory != nullptr ? directory : ""; }
 
 std::string HostPath(const std::string& nativePath) {
   std::string path = nativePath;

@@ -107,8 +107,9 @@ class RecordingDeviceContext {
   platform::DeviceContext handle();
   const DcState& state() const;
 
+  struct Impl;  // the backend's side of the device context
+
  private:
-  struct Impl;
   Impl* impl_;
 };
 
@@ -184,6 +185,11 @@ class BalloonHost {
   platform::Rect content_;
   int paints_ = 0;
 };
+
+// Confines the file layer to one directory: every path, whatever it names, opens a file of that
+// directory whose name is the mapped path with '/' turned into '_'. For fuzzing, where paths are
+// arbitrary bytes. Null lifts the confinement.
+void SetFileSandbox(const char* directory);
 
 // Host paths use backslashes; the file layer maps each separating backslash to '/'. This turns a
 // native path into the host's form, for tests that register files in a temporary directory.

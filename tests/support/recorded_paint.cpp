@@ -28,3 +28,9 @@ std::vector<DrawnText> MemoLines() {
 }
 
 }  // namespace recorded
+
+namespace platform {
+void PrintTo(const Rect& rect, std::ostream* out) {
+  *out << "{" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << "}";
+}
+}  // namespace platform

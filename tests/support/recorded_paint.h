@@ -1,6 +1,7 @@
 // Reading back what a paint did on the simulated host's recording device context.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,3 +25,8 @@ std::vector<DrawnText> Texts();
 std::vector<DrawnText> MemoLines();
 
 }  // namespace recorded
+
+namespace platform {
+// Readable rectangles in failure messages.
+void PrintTo(const Rect& rect, std::ostream* out);
+}  // namespace platform

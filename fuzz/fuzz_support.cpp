@@ -1,0 +1,85 @@
+#include "fuzz/fuzz_support.h"
+
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "plugin/plugin_state.h"
+
+namespace fuzzing {
+namespace {
+
+const std::string& SandboxDirectory() {
+  static const std::string directory = [] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "meq-fuzz-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) abort();
+    return pattern;
+  }();
+  return directory;
+}
+
+}  // namespace
+
+void Check(bool condition, const char* what) {
+  if (!condition) {
+    std::fprintf(stderr, "invariant broken: %s\n", what);
+    abort();
+  }
+}
+
+void WriteSandboxFile(const char* bareName, const std::string& bytes) {
+  std::FILE* file = std::fopen((SandboxDirectory() + "/" + bareName).c_str(), "wb");
+  Check(file != nullptr, "the sandbox takes a file");
+  std::fwrite(bytes.data(), 1, bytes.size(), file);
+  std::fclose(file);
+}
+
+void StartIteration() {
+  static unsigned iterations = 0;
+  if (++iterations % 256 == 0) {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(SandboxDirectory(), ignored)) {
+      std::filesystem::remove_all(entry.path(), ignored);
+    }
+  }
+  portable::ResetSimulation();
+  portable::SetFileSandbox(SandboxDirectory().c_str());
+  portable::SetRecording(false);
+  pluginState = kInitialPluginState;
+  portable::LoadPlugin();
+}
+
+void EndIteration() {
+  portable::UnloadPlugin();
+  Check(pluginState.targetPath == nullptr && pluginState.monthGrid == nullptr,
+        "unload releases the path and the grid");
+  Check(portable::LiveAllocations() == 0, "no heap block outlives the plug-in");
+  Check(portable::LiveDrawingObjects() == 0, "no drawing object outlives its paint");
+  Check(portable::RefusedDeletions() == 0, "no object is deleted while selected");
+}
+
+void CheckRegistration(int32_t result) {
+  Check(result == 0 || result == 1, "RegistTargetFile answers 0 or 1");
+  Check(pluginState.monthGrid == nullptr || pluginState.targetPath != nullptr,
+        "a grid only with a path");
+  Check(pluginState.firstPaintPending == 1 && pluginState.timerActive == 0 &&
+            pluginState.hostWindow == nullptr,
+        "registration resets the ticker");
+  Check(pluginState.monthGrid == nullptr || result == 1, "a grid means result 1");
+}
+
+void CheckPaint(int32_t result, const portable::DcState& before,
+                const portable::RecordingDeviceContext& dc) {
+  Check(result == 1, "Draw answers 1");
+  portable::DcState after = dc.state();
+  after.textColour = before.textColour;
+  Check(after == before, "the device context is restored");
+  Check(portable::LiveDrawingObjects() == 0, "no drawing object alive after a paint");
+  Check(portable::RefusedDeletions() == 0, "no object deleted while selected");
+  Check(pluginState.timerActive == 0 || pluginState.hostWindow != nullptr,
+        "a timer only with a window");
+}
+
+}  // namespace fuzzing

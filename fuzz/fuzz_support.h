@@ -1,0 +1,30 @@
+// What every plug-in fuzzer checks after each call, and a sandbox for the files it makes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/portable/simulated_host.h"
+
+namespace fuzzing {
+
+// A fresh simulated host with the plug-in loaded and the file layer confined to a temporary
+// directory that is emptied now and then.
+void StartIteration();
+// Unloads the plug-in and checks that nothing is left: heap blocks, drawing objects, timers.
+void EndIteration();
+
+// Replaces the sandboxed file that a bare name such as "200212.MEQ" opens.
+void WriteSandboxFile(const char* bareName, const std::string& bytes);
+
+// Traps unless the condition holds: a finding for the fuzzer.
+void Check(bool condition, const char* what);
+
+// The invariants of the plug-in state: results are 0 or 1, a grid only with a path.
+void CheckRegistration(int32_t result);
+// A paint returned 1 and left the device context as it found it (but for the text colour), with
+// no drawing object alive.
+void CheckPaint(int32_t result, const portable::DcState& before,
+                const portable::RecordingDeviceContext& dc);
+
+}  // namespace fuzzing
