@@ -10,10 +10,6 @@ namespace {
 
 using portable::OpKind;
 
-bool operator==(const platform::Rect& a, const platform::Rect& b) {
-  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
 class DrawTest : public PluginTest {
  protected:
   void RegisterDecember2002() {
@@ -165,7 +161,9 @@ TEST_F(DrawTest, WithoutAGridOnlyTheMessageIsDrawn) {
   // Before any registration, and after a name that is not ten bytes long.
   for (bool registered : {false, true}) {
     SCOPED_TRACE(registered);
-    if (registered) ASSERT_EQ(RegistTargetFile(HostPathOf("2002.MEQ").c_str()), 1);
+    if (registered) {
+      ASSERT_EQ(RegistTargetFile(HostPathOf("2002.MEQ").c_str()), 1);
+    }
     portable::ClearOperations();
     const portable::DcState before = host.dc().state();
     EXPECT_EQ(Draw(host.dc().handle(), host.content()), 1);

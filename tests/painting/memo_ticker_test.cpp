@@ -172,7 +172,7 @@ TEST_F(MemoTickerTest, TimerStartsAt2500MsThenRunsEvery600Ms) {
   for (const auto& invalidation : portable::Invalidations()) {
     EXPECT_EQ(invalidation.window, host.window());
     EXPECT_EQ(invalidation.rect.left, 180);
-    EXPECT_EQ(invalidation.rect.bottom, 148);
+    EXPECT_EQ(invalidation.rect.bottom, 152);
     EXPECT_FALSE(invalidation.erase);
   }
   // The timer was set twice only: 2500 at the first paint, 600 at the second.

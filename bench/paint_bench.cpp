@@ -1,0 +1,73 @@
+// One whole paint of a registered month with a 20-line memo, on the simulated host with
+// recording switched off.
+//
+//   paint_bench                 Google Benchmark: time per paint
+//   paint_bench --paints N      just N paints, for counting instructions under callgrind
+//                               (tools/bench does that with --toggle-collect=Draw)
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/portable/simulated_host.h"
+#include "plugin/exports.h"
+#include "plugin/plugin_state.h"
+
+namespace {
+
+// Registers December 2002 in a temporary directory, with a memo of 20 lines.
+class PaintScene {
+ public:
+  PaintScene() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "meq-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    dir_ = pattern;
+    std::ofstream memo(dir_ / "200212.MEQ", std::ios::binary);
+    for (int i = 1; i <= 20; ++i) memo << "memo line " << i << ": \x83\x81\x83\x82\n";
+    memo.close();
+    portable::ResetSimulation();
+    portable::SetRecording(false);
+    pluginState = kInitialPluginState;
+    portable::LoadPlugin();
+    const std::string path = portable::HostPath((dir_ / "200212.MEQ").string());
+    if (RegistTargetFile(path.c_str()) != 1) std::abort();
+    host_.Paint();  // the first paint starts the timer; later ones are the steady state
+    host_.Paint();
+  }
+  ~PaintScene() {
+    portable::UnloadPlugin();
+    std::filesystem::remove_all(dir_);
+  }
+  void Paint() { Draw(host_.dc().handle(), host_.content()); }
+
+ private:
+  std::filesystem::path dir_;
+  portable::BalloonHost host_;
+};
+
+void BM_WholePaint(benchmark::State& state) {
+  PaintScene scene;
+  for (auto _ : state) scene.Paint();
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_WholePaint);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--paints") == 0) {
+    PaintScene scene;
+    const long paints = std::strtol(argv[2], nullptr, 10);
+    for (long i = 0; i < paints; ++i) scene.Paint();
+    std::printf("%ld paints\n", paints);
+    return 0;
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
