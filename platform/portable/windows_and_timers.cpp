@@ -21,7 +21,6 @@ struct SimulatedWindow {
   std::vector<std::pair<std::string, void*>> properties;
   std::function<void()> paint;
   bool hasUpdateRegion = false;
-  bool alive = true;
 };
 
 struct Timer {
@@ -35,7 +34,7 @@ struct Timer {
 
 struct WindowingState {
   SimulatedWindow desktop;
-  std::vector<std::unique_ptr<SimulatedWindow>> windows;  // every window ever made, never reused
+  std::vector<std::unique_ptr<SimulatedWindow>> windows;  // live windows
   std::vector<SimulatedWindow*> zOrder;                   // live top-level windows, top first
   std::vector<Invalidation> invalidations;
   std::vector<Timer> timers;
@@ -52,7 +51,7 @@ WindowingState& Windowing() {
 SimulatedWindow* Find(platform::Window window) {
   auto* simulated = reinterpret_cast<SimulatedWindow*>(window);
   for (const auto& owned : Windowing().windows) {
-    if (owned.get() == simulated) return simulated->alive ? simulated : nullptr;
+    if (owned.get() == simulated) return simulated;
   }
   return nullptr;
 }
@@ -83,10 +82,9 @@ void DestroyWindow(platform::Window window) {
   SimulatedWindow* simulated = Find(window);
   if (simulated == nullptr) return;
   WindowingState& windowing = Windowing();
-  simulated->alive = false;
-  simulated->paint = nullptr;
   std::erase(windowing.zOrder, simulated);
   std::erase_if(windowing.timers, [&](const Timer& t) { return t.window == window; });
+  std::erase_if(windowing.windows, [&](const auto& owned) { return owned.get() == simulated; });
 }
 
 void SetWindowProperty(platform::Window window, const char* name, void* value) {
@@ -142,10 +140,8 @@ namespace internal {
 
 void ResetWindowsAndTimers() {
   WindowingState& windowing = Windowing();
-  for (const auto& window : windowing.windows) {
-    window->alive = false;
-    window->paint = nullptr;
-  }
+  // Handles of windows made before the reset name nothing any more.
+  windowing.windows.clear();
   windowing.zOrder.clear();
   windowing.invalidations.clear();
   windowing.timers.clear();
