@@ -30,6 +30,7 @@ struct Rect {
   int32_t top;
   int32_t right;
   int32_t bottom;
+  bool operator==(const Rect&) const = default;
 };
 
 // Same layout as COLORREF: 0x00BBGGRR.

@@ -1,0 +1,38 @@
+// An off-screen picture of the whole client area: a memory DC with a 24-bit DIB section in it.
+// Every paint draws the complete balloon here and then copies it to the window in one go.
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+#include <cstdint>
+
+class BackBuffer {
+ public:
+  // Makes a buffer compatible with `reference`; ok() tells whether that worked.
+  BackBuffer(HDC reference, int width, int height);
+  BackBuffer(const BackBuffer&) = delete;
+  BackBuffer& operator=(const BackBuffer&) = delete;
+  ~BackBuffer();
+
+  bool ok() const { return dc_ != nullptr && bitmap_ != nullptr; }
+  HDC dc() const { return dc_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  // The pixels, bottom row first, blue-green-red, each row padded to a multiple of 4 bytes:
+  // the layout of a 24-bit BMP file's pixel array. Finishes any pending drawing first.
+  const uint8_t* Pixels() const;
+  size_t Stride() const { return (static_cast<size_t>(width_) * 3 + 3) & ~static_cast<size_t>(3); }
+
+ private:
+  int width_;
+  int height_;
+  HDC dc_ = nullptr;
+  HBITMAP bitmap_ = nullptr;
+  HGDIOBJ previousBitmap_ = nullptr;
+  void* bits_ = nullptr;
+};
+
+// Writes the buffer as a 24-bit BMP file; answers false when the file cannot be written.
+bool SaveAsBmp(const BackBuffer& buffer, const char* path);

@@ -1,0 +1,183 @@
+#include "balloon_window.h"
+
+#include <cstdio>
+
+#include "back_buffer.h"
+
+namespace {
+
+constexpr char kWindowClassName[] = "MeqBalloonBench";
+// The host's mark on its balloon window; the plug-in looks for it among the top-level windows.
+constexpr char kBalloonWindowProperty[] = "__QWA_FUKIDASHI_TAG";
+
+constexpr int kClientWidth = 420;
+constexpr int kClientHeight = 200;
+// The content rectangle handed to Draw: the client area with a 4-pixel margin at the top and
+// left (the plug-in keeps 4 pixels free at the right and bottom itself).
+constexpr int kContentMargin = 4;
+
+// Dark, so that the plug-in's black panels stand out; the light text colour shows the
+// plug-in's message, which is drawn in whatever colour the host's device context has.
+constexpr COLORREF kBackgroundColour = RGB(40, 48, 64);
+constexpr COLORREF kHostTextColour = RGB(230, 230, 230);
+
+// Timer 1 on the balloon belongs to the plug-in; the watchdog keeps well clear of it.
+constexpr UINT_PTR kWatchdogTimerId = 100;
+// How long a capture may take before it counts as stalled: the plug-in's first period is
+// 2.5 s and every later one 0.6 s, so this leaves ample room.
+constexpr UINT kWatchdogBaseMs = 5000;
+constexpr UINT kWatchdogPerFrameMs = 2000;
+
+}  // namespace
+
+bool BalloonWindow::Create(const BalloonSettings& settings, std::string* error) {
+  settings_ = settings;
+  HINSTANCE instance = GetModuleHandleA(nullptr);
+
+  WNDCLASSEXA windowClass = {};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = &BalloonWindow::WindowProc;
+  windowClass.hInstance = instance;
+  windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
+  windowClass.lpszClassName = kWindowClassName;
+  if (RegisterClassExA(&windowClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
+    *error = "cannot register the window class (" + SystemErrorText(GetLastError()) + ")";
+    return false;
+  }
+
+  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+  RECT frame = {0, 0, kClientWidth, kClientHeight};
+  AdjustWindowRectEx(&frame, style, FALSE, 0);
+  window_ = CreateWindowExA(0, kWindowClassName, "balloon_bench", style, CW_USEDEFAULT,
+                            CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
+                            nullptr, nullptr, instance, this);
+  if (window_ == nullptr) {
+    *error = "cannot create the balloon window (" + SystemErrorText(GetLastError()) + ")";
+    return false;
+  }
+  // Any non-null value marks the window.
+  SetPropA(window_, kBalloonWindowProperty, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(1)));
+  return true;
+}
+
+void BalloonWindow::SetTitle(const std::string& title) {
+  SetWindowTextA(window_, title.c_str());
+}
+
+int BalloonWindow::Run() {
+  running_ = true;
+  shownAt_ = GetTickCount();
+  if (settings_.frameCount > 0) {
+    SetTimer(window_, kWatchdogTimerId,
+             kWatchdogBaseMs + kWatchdogPerFrameMs * static_cast<UINT>(settings_.frameCount),
+             nullptr);
+  }
+  ShowWindow(window_, SW_SHOWNORMAL);
+  UpdateWindow(window_);
+
+  MSG message;
+  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+  running_ = false;
+  return exitCode_;
+}
+
+void BalloonWindow::Destroy() {
+  if (window_ == nullptr)
+    return;
+  DestroyWindow(window_);
+  window_ = nullptr;
+}
+
+void BalloonWindow::Quit(int exitCode) {
+  if (finished_)
+    return;
+  finished_ = true;
+  exitCode_ = exitCode;
+  KillTimer(window_, kWatchdogTimerId);
+  PostQuitMessage(exitCode);
+}
+
+LRESULT CALLBACK BalloonWindow::WindowProc(HWND window, UINT message, WPARAM wParam,
+                                           LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    const auto* creation = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+  }
+  auto* self = reinterpret_cast<BalloonWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  if (self == nullptr)
+    return DefWindowProcA(window, message, wParam, lParam);
+  if (self->window_ == nullptr)
+    self->window_ = window;
+  return self->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT BalloonWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_PAINT:
+      Paint();
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;  // every paint covers the whole client area
+    case WM_TIMER:
+      if (wParam == kWatchdogTimerId) {
+        std::fprintf(stderr, "balloon_bench: frames stopped coming: %d of %d painted\n",
+                     framesPainted_, settings_.frameCount);
+        Quit(kExitFramesStopped);
+        return 0;
+      }
+      break;
+    case WM_DESTROY:
+      RemovePropA(window_, kBalloonWindowProperty);
+      if (running_)
+        Quit(exitCode_);
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcA(window_, message, wParam, lParam);
+}
+
+void BalloonWindow::Paint() {
+  PAINTSTRUCT paint;
+  HDC windowDc = BeginPaint(window_, &paint);
+  RECT client;
+  GetClientRect(window_, &client);
+  // The plug-in's ticks invalidate only the memo, but Draw paints the whole balloon and moves
+  // the memo on: so every paint draws the complete picture off-screen and copies it out.
+  BackBuffer frame(windowDc, client.right, client.bottom);
+  if (frame.ok() && !finished_) {
+    HBRUSH background = CreateSolidBrush(kBackgroundColour);
+    FillRect(frame.dc(), &client, background);
+    DeleteObject(background);
+    SelectObject(frame.dc(), settings_.font);
+    SetBkMode(frame.dc(), TRANSPARENT);
+    SetTextColor(frame.dc(), kHostTextColour);
+    const RECT content = {kContentMargin, kContentMargin, client.right, client.bottom};
+    settings_.plugin->draw(frame.dc(), content);
+    BitBlt(windowDc, 0, 0, client.right, client.bottom, frame.dc(), 0, 0, SRCCOPY);
+    FinishFrame(frame);
+  }
+  EndPaint(window_, &paint);
+}
+
+void BalloonWindow::FinishFrame(const BackBuffer& frame) {
+  const int index = framesPainted_++;
+  const DWORD elapsed = GetTickCount() - shownAt_;
+  if (!settings_.captureDir.empty()) {
+    char path[MAX_PATH * 2];
+    std::snprintf(path, sizeof path, "%s\\frame_%03d.bmp", settings_.captureDir.c_str(), index);
+    if (!SaveAsBmp(frame, path)) {
+      std::fprintf(stderr, "balloon_bench: cannot write %s\n", path);
+      Quit(kExitCaptureFailed);
+      return;
+    }
+    std::printf("frame %03d at %lu ms: %s\n", index, static_cast<unsigned long>(elapsed), path);
+  } else if (settings_.frameCount > 0) {
+    std::printf("frame %03d at %lu ms\n", index, static_cast<unsigned long>(elapsed));
+  }
+  if (settings_.frameCount > 0 && framesPainted_ >= settings_.frameCount)
+    Quit(0);
+}

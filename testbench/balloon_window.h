@@ -1,0 +1,55 @@
+// The bench's balloon: a top-level window marked with the host's property, painted through the
+// plug-in's Draw on every WM_PAINT and driven by the timer that the plug-in starts on it.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "plugin_library.h"
+
+struct BalloonSettings {
+  const PluginExports* plugin = nullptr;
+  HFONT font = nullptr;
+  std::string captureDir;  // empty: frames are not saved
+  int frameCount = 0;      // 0: run until the window is closed
+};
+
+// Exit codes of the message loop, beside 0 for success.
+constexpr int kExitFramesStopped = 3;
+constexpr int kExitCaptureFailed = 4;
+
+class BalloonWindow {
+ public:
+  BalloonWindow() = default;
+  BalloonWindow(const BalloonWindow&) = delete;
+  BalloonWindow& operator=(const BalloonWindow&) = delete;
+  ~BalloonWindow() { Destroy(); }
+
+  // Creates the window, still hidden, with the balloon property already on it, so that the
+  // plug-in finds it at its first paint.
+  bool Create(const BalloonSettings& settings, std::string* error);
+  void SetTitle(const std::string& title);
+
+  // Shows the window and dispatches its messages until it is closed or, with a frame count,
+  // until that many frames have been painted. Answers the exit code.
+  int Run();
+
+  // Destroys the window, which also stops every timer on it.
+  void Destroy();
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  void Paint();
+  void FinishFrame(const class BackBuffer& frame);
+  void Quit(int exitCode);
+
+  HWND window_ = nullptr;
+  BalloonSettings settings_;
+  int framesPainted_ = 0;
+  bool running_ = false;
+  bool finished_ = false;
+  int exitCode_ = 0;
+  DWORD shownAt_ = 0;
+};
