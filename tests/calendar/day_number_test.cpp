@@ -1,0 +1,184 @@
+// The leap-year rule, the month lengths and the conversions between dates and day numbers.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <limits>
+
+#include "calendar/calendar_date.h"
+#include "tests/calendar/year_walk.h"
+
+namespace {
+
+TEST(LeapYearAndMonthLength, FollowTheGregorianRule) {
+  struct Case {
+    int32_t year;
+    bool leap;
+  };
+  const Case cases[] = {{1, false},    {4, true},     {100, false},  {400, true},
+                        {1900, false}, {2000, true},  {2003, false}, {2004, true},
+                        {2100, false}, {9999, false}, {10000, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.year);
+    EXPECT_EQ(IsLeapYear(c.year), c.leap);
+    EXPECT_EQ(DaysInMonth(c.year, 2), c.leap ? 29 : 28);
+  }
+  const int32_t lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  for (int32_t month = 1; month <= 12; ++month) {
+    EXPECT_EQ(DaysInMonth(2003, month), lengths[month - 1]) << "month " << month;
+  }
+}
+
+TEST(LeapYearAndMonthLength, MonthsOutsideTheYearHaveNoDays) {
+  const int32_t months[] = {0, 13, -1, std::numeric_limits<int32_t>::min(),
+                            std::numeric_limits<int32_t>::max()};
+  for (int32_t month : months)
+    EXPECT_EQ(DaysInMonth(2000, month), 0) << "month " << month;
+}
+
+TEST(DayNumberConversion, KnownDates) {
+  struct Case {
+    int32_t year, month, day;
+    int32_t dayNumber;
+    int32_t dayOfWeek;
+  };
+  const Case cases[] = {
+      {1, 1, 1, 1, 1},                  // a Monday
+      {1, 12, 31, 365, 1},              //
+      {2, 1, 1, 366, 2},                //
+      {2000, 1, 1, 730120, 6},          // a Saturday
+      {2000, 2, 29, 730179, 2},         // a Tuesday: 2000 is divisible by 400
+      {2002, 12, 1, 731185, 0},         // a Sunday
+      {2002, 12, 11, 731195, 3},        // a Wednesday
+      {2002, 12, 31, 731215, 2},        // a Tuesday
+      {2003, 1, 1, 731216, 3},          // a Wednesday, the next day number
+      {2003, 2, 28, 731274, 5},         //
+      {2003, 3, 1, 731275, 6},          // follows 28 February 2003
+      {9999, 12, 31, 3652059, 5},       // a Friday
+      {5879611, 7, 11, 2147483647, 1},  // the last 32-bit day number
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << "-" << c.day);
+    EXPECT_EQ(DayNumberFromDate(c.year, c.month, c.day), c.dayNumber);
+    EXPECT_EQ(c.dayNumber % 7, c.dayOfWeek);
+    int32_t year = 0, month = 0, day = 0;
+    DateFromDayNumber(c.dayNumber, year, month, day);
+    EXPECT_EQ(year, c.year);
+    EXPECT_EQ(month, c.month);
+    EXPECT_EQ(day, c.day);
+  }
+}
+
+// Every day number from 0 to that of 31 December 10000, both ways, against the year-by-year walk
+// and against std::chrono's civil calendar. Calling the walk afresh for each of the 3.65 million
+// numbers would take minutes, so the walk is made once, standing on each day in turn: its running
+// totals through the previous year and month are exactly where a fresh walk for that day number
+// would stop, and the walk's own count (total through the previous year + total through the
+// previous month + day) is what the date-to-number walk adds up.
+TEST(DayNumberConversion, ExhaustiveAgainstTheYearByYearWalk) {
+  using namespace std::chrono;
+  constexpr int32_t kUnixEpochDayNumber = 719163;  // 1 January 1970
+
+  int32_t year = 0, month = 0, day = 0;
+  DateFromDayNumber(0, year, month, day);
+  ASSERT_EQ(year, 1);
+  ASSERT_EQ(month, 1);
+  ASSERT_EQ(day, 0);
+  ASSERT_EQ(DayNumberFromDate(1, 1, 0), 0);
+
+  int32_t expected = 0;
+  int64_t failures = 0;
+  int32_t throughPreviousYear = 0;
+  for (int32_t y = 1; y <= 10000 && failures < 10; ++y) {
+    int32_t throughPreviousMonth = 0;
+    for (int32_t m = 1; m <= 12; ++m) {
+      for (int32_t d = 1; d <= DaysInMonth(y, m); ++d) {
+        ++expected;
+        const int32_t walked = throughPreviousYear + throughPreviousMonth + d;
+        const int32_t chronoDayNumber =
+            sys_days{year_month_day{std::chrono::year{y}, std::chrono::month(unsigned(m)),
+                                    std::chrono::day(unsigned(d))}}
+                .time_since_epoch()
+                .count() +
+            kUnixEpochDayNumber;
+        DateFromDayNumber(expected, year, month, day);
+        const int32_t converted = DayNumberFromDate(y, m, d);
+        if (walked != expected || chronoDayNumber != expected || converted != expected ||
+            year != y || month != m || day != d) {
+          ADD_FAILURE() << y << "-" << m << "-" << d << ": walk " << walked << ", chrono "
+                        << chronoDayNumber << ", DayNumberFromDate " << converted << "; day number "
+                        << expected << " gives " << year << "-" << month << "-" << day;
+          ++failures;
+        }
+      }
+      throughPreviousMonth += DaysInMonth(y, m);
+    }
+    throughPreviousYear += WalkedYearLength(y);
+  }
+  EXPECT_EQ(expected, DayNumberFromDate(10000, 12, 31));
+  EXPECT_EQ(expected, 3652425);
+}
+
+// The walk itself, called afresh as the benchmark calls it, on day numbers spread over the years
+// 1 to 10000 and on the ends of the first year.
+TEST(DayNumberConversion, SpreadSampleAgainstFreshWalks) {
+  auto check = [](int32_t n) {
+    int32_t walkedYear = 0, walkedMonth = 0, walkedDay = 0;
+    WalkedDateFromDayNumber(n, walkedYear, walkedMonth, walkedDay);
+    int32_t year = 0, month = 0, day = 0;
+    DateFromDayNumber(n, year, month, day);
+    EXPECT_EQ(year, walkedYear) << "day number " << n;
+    EXPECT_EQ(month, walkedMonth) << "day number " << n;
+    EXPECT_EQ(day, walkedDay) << "day number " << n;
+    EXPECT_EQ(WalkedDayNumberFromDate(walkedYear, walkedMonth, walkedDay), n);
+    EXPECT_EQ(DayNumberFromDate(walkedYear, walkedMonth, walkedDay), n);
+  };
+  for (int32_t n : {0, 1, 59, 60, 365, 366})
+    check(n);
+  for (int32_t n = 1; n <= 3652425; n += 997)
+    check(n);
+}
+
+TEST(DayNumberConversion, NegativeDayNumbersNameNoDate) {
+  const int32_t numbers[] = {-1, -7, std::numeric_limits<int32_t>::min()};
+  for (int32_t n : numbers) {
+    int32_t year = 5, month = 5, day = 5;
+    DateFromDayNumber(n, year, month, day);
+    EXPECT_EQ(year, 0) << n;
+    EXPECT_EQ(month, 0) << n;
+    EXPECT_EQ(day, 0) << n;
+  }
+}
+
+// Months outside 1 to 12 count as the walk counts them: none of the year below 1, all of it
+// above 12; days outside the month count on.
+TEST(DayNumberConversion, OutOfRangeMonthsAndDaysCountLikeTheWalk) {
+  struct Case {
+    int32_t year, month, day;
+  };
+  const Case cases[] = {{2003, 0, 1},  {2003, -5, 9}, {2003, 13, 1}, {2004, 14, 1},
+                        {2003, 2, 40}, {2003, 4, 0},  {2003, 6, -3}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(DayNumberFromDate(c.year, c.month, c.day),
+              WalkedDayNumberFromDate(c.year, c.month, c.day))
+        << c.year << "-" << c.month << "-" << c.day;
+  }
+}
+
+// Consecutive days stay one day number apart through every month of the years around the ends
+// of the valid years, also where the count no longer fits 32 bits and wraps.
+TEST(DayNumberConversion, ConsecutiveAroundTheEndsOfTheYears) {
+  const int32_t years[] = {
+      -1, 0, 1, 2, kLargestValidYear - 1, kLargestValidYear, kLargestValidYear + 1};
+  for (int32_t year : years) {
+    for (int32_t month = 1; month <= 12; ++month) {
+      const uint32_t last =
+          static_cast<uint32_t>(DayNumberFromDate(year, month, DaysInMonth(year, month)));
+      const uint32_t next = static_cast<uint32_t>(month < 12 ? DayNumberFromDate(year, month + 1, 1)
+                                                             : DayNumberFromDate(year + 1, 1, 1));
+      EXPECT_EQ(next - last, 1u) << year << "-" << month;
+    }
+  }
+}
+
+}  // namespace
