@@ -1,0 +1,26 @@
+# MEQ_QWA.dll: the plug-in core on the Win32 backend, with its module definition (plain names,
+# fixed ordinals) and its version resource.
+add_library(MEQ_QWA SHARED
+  ${MEQ_PLUGIN_SOURCES}
+  ${MEQ_PAINTING_SOURCES}
+  ${MEQ_PLATFORM_WIN32_SOURCES}
+  ${PROJECT_SOURCE_DIR}/platform/win32/MEQ_QWA.def
+  ${PROJECT_SOURCE_DIR}/platform/win32/version.rc
+)
+# The host loads it by this exact name: no "lib" prefix.
+set_target_properties(MEQ_QWA PROPERTIES PREFIX "" OUTPUT_NAME "MEQ_QWA" SUFFIX ".dll")
+target_include_directories(MEQ_QWA PRIVATE
+  ${PROJECT_SOURCE_DIR}
+  ${PROJECT_SOURCE_DIR}/platform
+  ${PROJECT_SOURCE_DIR}/platform/win32
+)
+target_link_libraries(MEQ_QWA PRIVATE meq_calendar gdi32 user32)
+
+# Nothing in the plug-in throws, and nothing may unwind into the host: build without exceptions.
+target_compile_options(MEQ_QWA PRIVATE -fno-exceptions)
+target_compile_options(meq_calendar PRIVATE -fno-exceptions)
+# The compiler's own runtime goes inside the DLL, so that it imports system libraries only.
+target_link_options(MEQ_QWA PRIVATE -static-libgcc -static-libstdc++)
+# The module definition names the exports undecorated; should one of them ever be declared with
+# a callee-cleans convention (decorated Draw@20), the link fails instead of quietly fixing it up.
+target_link_options(MEQ_QWA PRIVATE -Wl,--disable-stdcall-fixup)

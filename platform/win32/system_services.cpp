@@ -1,0 +1,53 @@
+// Code page, clock, heap and buffered files: forwards to the system and the C runtime.
+#include <cstdlib>
+#include <cstring>
+
+#include "win32_handles.h"
+
+namespace platform {
+
+using win32::FromNative;
+using win32::ToNative;
+
+bool IsDBCSLeadByte(uint8_t byte) {
+  return ::IsDBCSLeadByte(byte) != FALSE;
+}
+
+UtcDate GetSystemUtcDate() {
+  SYSTEMTIME now;
+  ::GetSystemTime(&now);
+  return UtcDate{now.wYear, now.wMonth, now.wDay};
+}
+
+void* HeapAllocate(size_t bytes) {
+  return std::malloc(bytes);
+}
+
+void HeapRelease(void* block) {
+  std::free(block);
+}
+
+File OpenFile(const char* path, const char* mode) {
+  // Text mode is asked for explicitly: the C runtime's default mode is the process's _fmode,
+  // which the host may have set to binary.
+  char textMode[8];
+  const size_t modeLength = std::strlen(mode);
+  if (modeLength + 2 > sizeof textMode)
+    return nullptr;
+  std::memcpy(textMode, mode, modeLength);
+  const bool explicitMode = std::strchr(mode, 't') != nullptr || std::strchr(mode, 'b') != nullptr;
+  textMode[modeLength] = explicitMode ? '\0' : 't';
+  textMode[modeLength + 1] = '\0';
+  return FromNative(std::fopen(path, textMode));
+}
+
+char* ReadLine(char* buffer, int32_t size, File file) {
+  return std::fgets(buffer, size, ToNative(file));
+}
+
+void CloseFile(File file) {
+  if (file != nullptr)
+    std::fclose(ToNative(file));
+}
+
+}  // namespace platform

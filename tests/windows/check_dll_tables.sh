@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Checks the export and import tables of MEQ_QWA.dll, as objdump reads them:
+#   - the module name recorded in the export table is MEQ_QWA.dll;
+#   - exactly four exports, undecorated: Draw @1, GetAuthor @2, GetPluginVer @3,
+#     RegistTargetFile @4;
+#   - imports from system libraries only: KERNEL32, USER32, GDI32 and the C runtime msvcrt
+#     (no libgcc, libstdc++ or winpthread DLL, nothing else of the toolchain's).
+# Usage: check_dll_tables.sh OBJDUMP DLL
+set -euo pipefail
+objdump="$1"
+dll="$2"
+
+# objdump translates its headings: read them in the C locale.
+dump="$(LC_ALL=C LANGUAGE= "$objdump" -p "$dll")"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# --- Exports ---
+module_name="$(sed -n 's/^Name[[:space:]]*[0-9a-fA-F]*[[:space:]]\+//p' <<<"$dump" | head -n 1)"
+[ "$module_name" = "MEQ_QWA.dll" ] || fail "export table names the module '$module_name'"
+
+ordinal_base="$(sed -n 's/^Ordinal Base[[:space:]]\+\([0-9]\+\)/\1/p' <<<"$dump" | head -n 1)"
+# The name pointer table lists "[index] name", the index into the address table being the
+# ordinal less the ordinal base.
+exports="$(sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/p' <<<"$dump" |
+  sed -n 's/^[[:space:]]*\[[[:space:]]*\([0-9]\+\)\][[:space:]]\+\(.*\)$/\1 \2/p' |
+  while read -r index name; do echo "$((index + ordinal_base)) $name"; done | sort -n)"
+expected_exports=$'1 Draw\n2 GetAuthor\n3 GetPluginVer\n4 RegistTargetFile'
+if [ "$exports" != "$expected_exports" ]; then
+  fail "exports differ (ordinal base $ordinal_base)"
+  diff <(echo "$expected_exports") <(echo "$exports") || true
+fi
+address_entries="$(sed -n '/^Export Address Table/,/^$/p' <<<"$dump" | grep -c 'Export RVA' || true)"
+[ "$address_entries" = "4" ] || fail "export address table has $address_entries entries"
+
+# --- Imports ---
+imports="$(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$dump" | sort -f)"
+allowed='^(KERNEL32|USER32|GDI32|msvcrt|api-ms-win-[a-z0-9-]+)\.dll$'
+while read -r library; do
+  [ -n "$library" ] || continue
+  grep -qiE "$allowed" <<<"$library" || fail "imports from $library"
+done <<<"$imports"
+for required in KERNEL32.dll USER32.dll GDI32.dll; do
+  grep -qix "$required" <<<"$imports" || fail "does not import $required"
+done
+
+echo "module: $module_name"
+echo "exports:"; sed 's/^/  @/' <<<"$exports"
+echo "imports:"; sed 's/^/  /' <<<"$imports"
+if [ "$failures" -ne 0 ]; then
+  echo "$failures failure(s)"
+  exit 1
+fi
+echo "export and import tables as expected"

@@ -1,0 +1,174 @@
+// Draw on a memory device context: the panels, the coloured day cells, the caption and the
+// weekday row, and the message for a file name that is not recognised.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "balloon_colours.h"
+#include "canvas.h"
+#include "code_page.h"
+#include "plugin_library.h"
+#include "test_files.h"
+
+namespace {
+
+// The content rectangle: its left plays no part in the calendar's positions, its top does.
+constexpr RECT kContent{100, 10, 400, 170};
+constexpr int kCanvasWidth = 400;
+constexpr int kCanvasHeight = 180;
+
+constexpr COLORREF kTextColours[] = {kWhite, kRed, kGreen, kBlue, kYellow};
+
+// Cell of day row r (1 to 6; row 0 is the weekday row) and column c (1 to 7).
+RECT CellArea(int row, int column) {
+  const int left = 4 + 24 * (column - 1);
+  const int top = kContent.top + 18 + 18 * row;
+  return RECT{left, top, left + 24, top + 18};
+}
+
+class Painting : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(plugin_.loaded()) << PluginPath();
+    canvas_.Fill(kHostBackground);
+  }
+
+  // Registers YYYYMM.MEQ (without a memo file) and paints once.
+  void PaintMonth(int year, int month) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%04d%02d.MEQ", year, month);
+    ASSERT_EQ(plugin_.RegistTargetFile((directory_.path() + name).c_str()), 1);
+    canvas_.Fill(kHostBackground);
+    ASSERT_EQ(plugin_.Draw(canvas_.dc(), kContent), 1);
+  }
+
+  // The one text colour found in the area, black when none, or a mix reported by name.
+  std::string TextColourIn(const RECT& area) const {
+    std::string found;
+    for (COLORREF colour : kTextColours) {
+      if (canvas_.Count(area, colour) == 0)
+        continue;
+      if (!found.empty())
+        found += '+';
+      found += Name(colour);
+    }
+    return found.empty() ? "none" : found;
+  }
+
+  static std::string Name(COLORREF colour) {
+    switch (colour) {
+      case kWhite:
+        return "white";
+      case kRed:
+        return "red";
+      case kGreen:
+        return "green";
+      case kBlue:
+        return "blue";
+      case kYellow:
+        return "yellow";
+      default:
+        return "other";
+    }
+  }
+
+  PluginLibrary plugin_;
+  TempDirectory directory_;
+  Canvas canvas_{kCanvasWidth, kCanvasHeight};
+};
+
+struct MonthCase {
+  int year;
+  int month;
+  int firstColumn;  // column of the 1st, Sunday = 1
+  int days;
+  std::vector<int> red;    // Sundays and holidays
+  std::vector<int> green;  // Mondays after a holiday
+  std::vector<int> blue;   // Saturdays that are no holiday
+};
+
+std::string Contains(const std::vector<int>& days, int day) {
+  return std::find(days.begin(), days.end(), day) != days.end() ? "yes" : "";
+}
+
+TEST_F(Painting, ColoursEveryDayCellOfTheMonth) {
+  const MonthCase months[] = {
+      {2002, 12, 1, 31, {1, 8, 15, 22, 23, 29}, {}, {7, 14, 21, 28}},
+      {2002, 11, 6, 30, {3, 10, 17, 23, 24}, {4}, {2, 9, 16, 30}},
+      {2002, 5, 4, 31, {3, 4, 5, 12, 19, 26}, {6}, {11, 18, 25}},
+      {2006, 1, 1, 31, {1, 8, 9, 15, 22, 29}, {2}, {7, 14, 21, 28}},
+      {2003, 7, 3, 31, {6, 13, 20, 27}, {21}, {5, 12, 19, 26}},
+      {2002, 6, 7, 30, {2, 9, 16, 23, 30}, {}, {1, 8, 15, 22, 29}},
+  };
+  for (const MonthCase& m : months) {
+    SCOPED_TRACE(testing::Message() << m.year << "-" << m.month);
+    PaintMonth(m.year, m.month);
+    // A month that begins on a Sunday starts in row 2, any other in row 1.
+    const int firstCell = (m.firstColumn == 1 ? 7 : 0) + m.firstColumn - 1;
+    for (int row = 1; row <= 6; ++row) {
+      for (int column = 1; column <= 7; ++column) {
+        const int day = (row - 1) * 7 + (column - 1) - firstCell + 1;
+        std::string expected = "none";
+        if (day >= 1 && day <= m.days) {
+          expected = !Contains(m.red, day).empty()     ? "red"
+                     : !Contains(m.green, day).empty() ? "green"
+                     : !Contains(m.blue, day).empty()  ? "blue"
+                                                       : "white";
+        }
+        EXPECT_EQ(TextColourIn(CellArea(row, column)), expected)
+            << "row " << row << ", column " << column << ", day " << day;
+      }
+    }
+    // The weekday row: Sunday red, Saturday blue, the others white.
+    for (int column = 1; column <= 7; ++column) {
+      const char* expected = column == 1 ? "red" : column == 7 ? "blue" : "white";
+      EXPECT_EQ(TextColourIn(CellArea(0, column)), expected) << "weekday column " << column;
+    }
+    // The caption in white above the weekday row.
+    EXPECT_GT(canvas_.Count(RECT{8, kContent.top + 4, 168, kContent.top + 18}, kWhite), 0);
+  }
+}
+
+TEST_F(Painting, DrawsBothPanelsAtTheirFixedPlaces) {
+  PaintMonth(2002, 12);
+  const int top = kContent.top;
+  const int bottom = kContent.bottom - 4;
+  // The calendar panel spans x = 8 to 168 whatever the content rectangle's left.
+  EXPECT_EQ(canvas_.Pixel(40, bottom - 3), kBlack);
+  EXPECT_EQ(canvas_.Pixel(8, top + 40), kBlack);
+  EXPECT_EQ(canvas_.Pixel(7, top + 40), kHostBackground);
+  EXPECT_EQ(canvas_.Pixel(167, top + 40), kBlack);
+  EXPECT_EQ(canvas_.Pixel(168, top + 40), kHostBackground);
+  EXPECT_EQ(canvas_.Pixel(40, bottom), kHostBackground);
+  // The memo panel from x = 176 to the content's right - 4, outlined in white, black inside.
+  EXPECT_EQ(canvas_.Pixel(175, top + 40), kHostBackground);
+  EXPECT_EQ(canvas_.Pixel(176, top + 40), kWhite);
+  EXPECT_EQ(canvas_.Pixel(177, top + 40), kBlack);
+  EXPECT_EQ(canvas_.Pixel(kContent.right - 5, top + 40), kWhite);
+  EXPECT_EQ(canvas_.Pixel(kContent.right - 4, top + 40), kHostBackground);
+  EXPECT_EQ(canvas_.Pixel(250, top), kWhite);
+  EXPECT_EQ(canvas_.Pixel(250, top - 1), kHostBackground);
+  EXPECT_EQ(canvas_.Pixel(250, bottom - 1), kWhite);
+  EXPECT_EQ(canvas_.Pixel(250, bottom - 2), kBlack);
+}
+
+TEST_F(Painting, LeavesTheDeviceContextAsItFoundIt) {
+  HDC dc = canvas_.dc();
+  const HGDIOBJ pen = ::GetCurrentObject(dc, OBJ_PEN);
+  const HGDIOBJ brush = ::GetCurrentObject(dc, OBJ_BRUSH);
+  const HGDIOBJ font = ::GetCurrentObject(dc, OBJ_FONT);
+  PaintMonth(2002, 12);
+  EXPECT_EQ(::GetCurrentObject(dc, OBJ_PEN), pen);
+  EXPECT_EQ(::GetCurrentObject(dc, OBJ_BRUSH), brush);
+  EXPECT_EQ(::GetCurrentObject(dc, OBJ_FONT), font);
+  POINT origin{-1, -1};
+  ::GetWindowOrgEx(dc, &origin);
+  EXPECT_EQ(origin.x, 0);
+  EXPECT_EQ(origin.y, 0);
+  EXPECT_EQ(::GetTextColor(dc), kWhite);  // the caption's colour
+  EXPECT_EQ(::GetBkMode(dc), TRANSPARENT);
+}
+
+}  // namespace

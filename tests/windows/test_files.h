@@ -1,0 +1,27 @@
+// Files and directories for the tests, by code-page paths (the ANSI functions, as the host's).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// A fresh directory under the system's temporary directory, removed with all its files.
+class TempDirectory {
+ public:
+  TempDirectory();
+  ~TempDirectory();
+  TempDirectory(const TempDirectory&) = delete;
+  TempDirectory& operator=(const TempDirectory&) = delete;
+
+  // The directory's path with a final backslash.
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+bool WriteBytes(const std::string& path, const std::string& bytes);
+std::optional<std::string> ReadBytes(const std::string& path);
+bool FileExists(const std::string& path);
+// The names of the files and directories in a directory, sorted.
+std::vector<std::string> ListDirectory(const std::string& directory);

@@ -1,0 +1,328 @@
+// The Win32 backend itself, linked into the test program: what its forwards add to the system
+// calls (code-page-932 text, text-mode files, the timer callback's calling convention).
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include "balloon_colours.h"
+#include "balloon_window.h"
+#include "canvas.h"
+#include "code_page.h"
+#include "platform.h"
+#include "test_files.h"
+
+namespace {
+
+platform::DeviceContext Dc(const Canvas& canvas) {
+  return reinterpret_cast<platform::DeviceContext>(canvas.dc());
+}
+platform::Window Wnd(HWND window) {
+  return reinterpret_cast<platform::Window>(window);
+}
+
+const RECT kWhole{0, 0, 240, 40};
+
+struct TextCase {
+  const char* name;
+  const char* text;
+  uint32_t format;
+};
+
+// 日, the not-recognised message's first line with its line feed, a memo line with '&', and a
+// text with a half-width katakana and a double-byte character whose second byte is 0x5C (表).
+const TextCase kTexts[] = {
+    {"one kanji", "\x93\xfa", platform::kDtSingleLine | platform::kDtCenter | platform::kDtVCenter},
+    {"two lines", "\x83J\x83\x8c\x83\x93\x83_\x81[\nYYYYMM.MEQ", platform::kDtLeftTop},
+    {"memo line", "A & B \x83\x81\x83\x82", platform::kDtSingleLine | platform::kDtNoPrefix},
+    {"mixed", "\xb6\x95\x5c!", platform::kDtSingleLine},
+};
+
+int32_t Length(const char* text) {
+  return static_cast<int32_t>(std::strlen(text));
+}
+
+void DrawThroughBackend(const Canvas& canvas, const char* text, uint32_t format, int32_t length) {
+  platform::Rect rect{kWhole.left, kWhole.top, kWhole.right, kWhole.bottom};
+  ::SetTextColor(canvas.dc(), kYellow);
+  platform::DrawTextCp932(Dc(canvas), text, length, &rect, format);
+}
+
+TEST(Cp932Text, DrawnAsTheUnicodeTextOfCodePage932) {
+  for (const TextCase& c : kTexts) {
+    Canvas painted(240, 40);
+    Canvas expected(240, 40);
+    painted.Fill(kBlack);
+    expected.Fill(kBlack);
+    DrawThroughBackend(painted, c.text, c.format, Length(c.text));
+    const std::wstring wide = FromCp932(c.text);
+    RECT rect = kWhole;
+    ::SetTextColor(expected.dc(), kYellow);
+    ::DrawTextW(expected.dc(), wide.c_str(), static_cast<int>(wide.size()), &rect, c.format);
+    EXPECT_GT(painted.Count(kWhole, kYellow), 0) << c.name;
+    EXPECT_TRUE(painted.SameArea(expected, kWhole)) << c.name;
+  }
+}
+
+TEST(Cp932Text, LengthMinusOneIsTheWholeTextAndZeroIsNothing) {
+  Canvas counted(240, 40);
+  Canvas terminated(240, 40);
+  Canvas empty(240, 40);
+  for (Canvas* canvas : {&counted, &terminated, &empty})
+    canvas->Fill(kBlack);
+  const char* text = "\x93\xfa\x96\x7b";  // 日本
+  DrawThroughBackend(counted, text, platform::kDtSingleLine, 4);
+  DrawThroughBackend(terminated, text, platform::kDtSingleLine, -1);
+  DrawThroughBackend(empty, text, platform::kDtSingleLine, 0);
+  EXPECT_GT(counted.Count(kWhole, kYellow), 0);
+  EXPECT_TRUE(terminated.SameArea(counted, kWhole));
+  EXPECT_EQ(empty.Count(kWhole, kBlack), 240 * 40);
+}
+
+TEST(Cp932Text, LongTextIsCutAtAWholeCharacter) {
+  // 1023 single bytes and then 日, which would straddle the 1024th byte: only the single bytes
+  // are drawn. Aligned right, the end of the text is what shows.
+  constexpr uint32_t kDtRight = 0x0002;
+  const std::string text = std::string(1023, '-') + "\x93\xfa" + "X";
+  Canvas painted(240, 40);
+  Canvas expected(240, 40);
+  painted.Fill(kBlack);
+  expected.Fill(kBlack);
+  DrawThroughBackend(painted, text.c_str(), platform::kDtSingleLine | kDtRight,
+                     static_cast<int32_t>(text.size()));
+  const std::wstring dashes(1023, L'-');
+  RECT rect = kWhole;
+  ::SetTextColor(expected.dc(), kYellow);
+  ::DrawTextW(expected.dc(), dashes.c_str(), static_cast<int>(dashes.size()), &rect,
+              DT_SINGLELINE | DT_RIGHT);
+  EXPECT_GT(painted.Count(kWhole, kYellow), 0);
+  EXPECT_TRUE(painted.SameArea(expected, kWhole));
+}
+
+TEST(Win32Backend, DrawTextCp932IsDrawTextAUnderCodePage932) {
+  ASSERT_EQ(::GetACP(), 932u);
+  for (const TextCase& c : kTexts) {
+    Canvas painted(240, 40);
+    Canvas expected(240, 40);
+    painted.Fill(kBlack);
+    expected.Fill(kBlack);
+    DrawThroughBackend(painted, c.text, c.format, Length(c.text));
+    RECT rect = kWhole;
+    ::SetTextColor(expected.dc(), kYellow);
+    const int height = ::DrawTextA(expected.dc(), c.text, Length(c.text), &rect, c.format);
+    platform::Rect again{kWhole.left, kWhole.top, kWhole.right, kWhole.bottom};
+    EXPECT_EQ(platform::DrawTextCp932(Dc(painted), c.text, Length(c.text), &again, c.format),
+              height)
+        << c.name;
+    EXPECT_TRUE(painted.SameArea(expected, kWhole)) << c.name;
+  }
+}
+
+TEST(Win32Backend, LeadBytesOfCodePage932) {
+  ASSERT_EQ(::GetACP(), 932u);
+  for (int byte = 0; byte < 256; ++byte) {
+    const bool lead = (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+    EXPECT_EQ(platform::IsDBCSLeadByte(static_cast<uint8_t>(byte)), lead) << byte;
+  }
+}
+
+TEST(Win32Backend, DrawingForwardsPaintAsGdiDoes) {
+  Canvas painted(120, 60);
+  Canvas expected(120, 60);
+  painted.Fill(kHostBackground);
+  expected.Fill(kHostBackground);
+
+  platform::DeviceContext dc = Dc(painted);
+  platform::DrawingObject brush = platform::CreateSolidBrush(platform::Rgb(0, 128, 0));
+  platform::DrawingObject pen =
+      platform::CreatePen(platform::kPenSolid, 1, platform::Rgb(0, 0, 255));
+  platform::DrawingObject oldBrush = platform::SelectObject(dc, brush);
+  platform::DrawingObject oldPen = platform::SelectObject(dc, pen);
+  EXPECT_EQ(reinterpret_cast<HGDIOBJ>(oldBrush), ::GetStockObject(WHITE_BRUSH));
+  EXPECT_EQ(platform::SelectObject(dc, pen), pen);
+  EXPECT_TRUE(platform::RoundRect(dc, 4, 6, 100, 50, 12, 8));
+  const int32_t saved = platform::SaveDC(dc);
+  EXPECT_NE(saved, 0);
+  EXPECT_TRUE(platform::OffsetWindowOrg(dc, -30, -10));  // logical (0, 0) is now at (30, 10)
+  platform::SetTextColor(dc, platform::Rgb(255, 0, 0));
+  EXPECT_TRUE(platform::RoundRect(dc, 0, 0, 20, 20, 6, 6));
+  EXPECT_TRUE(platform::RestoreDC(dc, saved));
+  EXPECT_EQ(::GetTextColor(painted.dc()), RGB(0, 0, 0));
+  POINT origin{-1, -1};
+  ::GetWindowOrgEx(painted.dc(), &origin);
+  EXPECT_EQ(origin.x, 0);
+  EXPECT_EQ(origin.y, 0);
+  EXPECT_EQ(platform::SelectObject(dc, oldPen), pen);
+  EXPECT_EQ(platform::SelectObject(dc, oldBrush), brush);
+  EXPECT_TRUE(platform::DeleteObject(brush));
+  EXPECT_TRUE(platform::DeleteObject(pen));
+  EXPECT_EQ(::GetObjectType(reinterpret_cast<HGDIOBJ>(pen)), 0u);
+
+  HBRUSH gdiBrush = ::CreateSolidBrush(RGB(0, 128, 0));
+  HPEN gdiPen = ::CreatePen(PS_SOLID, 1, RGB(0, 0, 255));
+  HGDIOBJ gdiOldBrush = ::SelectObject(expected.dc(), gdiBrush);
+  HGDIOBJ gdiOldPen = ::SelectObject(expected.dc(), gdiPen);
+  ::RoundRect(expected.dc(), 4, 6, 100, 50, 12, 8);
+  ::RoundRect(expected.dc(), 30, 10, 50, 30, 6, 6);
+  ::SelectObject(expected.dc(), gdiOldPen);
+  ::SelectObject(expected.dc(), gdiOldBrush);
+  ::DeleteObject(gdiBrush);
+  ::DeleteObject(gdiPen);
+
+  EXPECT_TRUE(painted.SameArea(expected, RECT{0, 0, 120, 60}));
+}
+
+// Answers whether a window made on another thread counts as the asking thread's.
+bool IsWindowOfOtherThreadOwnedByCaller() {
+  HWND other = nullptr;
+  HANDLE made = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  HANDLE done = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  std::thread owner([&] {
+    other = ::CreateWindowExA(0, "STATIC", "other", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                              nullptr, nullptr);
+    ::SetEvent(made);
+    ::WaitForSingleObject(done, 10000);
+    ::DestroyWindow(other);
+  });
+  ::WaitForSingleObject(made, 10000);
+  const bool ours = platform::IsWindowOfCurrentThread(Wnd(other));
+  ::SetEvent(done);
+  owner.join();
+  ::CloseHandle(made);
+  ::CloseHandle(done);
+  return ours;
+}
+
+TEST(Win32Backend, WindowsOfThisThreadAndTheirProperties) {
+  BalloonWindow balloon;
+  const platform::Window window = Wnd(balloon.handle());
+  EXPECT_TRUE(platform::IsWindowOfCurrentThread(window));
+  EXPECT_FALSE(IsWindowOfOtherThreadOwnedByCaller());
+  EXPECT_FALSE(platform::IsWindowOfCurrentThread(platform::GetDesktopWindow()));
+
+  EXPECT_EQ(platform::GetWindowProperty(window, "__QWA_FUKIDASHI_TAG"), reinterpret_cast<void*>(1));
+  EXPECT_EQ(platform::GetWindowProperty(window, "no such property"), nullptr);
+
+  // The top-level windows are the desktop's children; this one is among them.
+  bool found = false;
+  for (platform::Window w = platform::GetWindow(platform::GetDesktopWindow(), platform::kGwChild);
+       w != nullptr; w = platform::GetWindow(w, platform::kGwHwndNext)) {
+    found = found || w == window;
+  }
+  EXPECT_TRUE(found);
+}
+
+struct TimerCall {
+  platform::Window window;
+  uint32_t message;
+  uintptr_t timerId;
+  int count;
+};
+
+// The callback cannot take a context: the test's record is reached through the window.
+void MEQ_CALLBACK RecordTimerCall(platform::Window window, uint32_t message, uintptr_t timerId,
+                                  uint32_t) {
+  auto* call = static_cast<TimerCall*>(::GetPropA(reinterpret_cast<HWND>(window), "timer call"));
+  if (call == nullptr)
+    return;
+  call->window = window;
+  call->message = message;
+  call->timerId = timerId;
+  ++call->count;
+}
+
+TEST(Win32Backend, TimerCallsItsCallbackUntilKilled) {
+  BalloonWindow balloon;
+  TimerCall call{nullptr, 0, 0, 0};
+  ::SetPropA(balloon.handle(), "timer call", &call);
+  const platform::Window window = Wnd(balloon.handle());
+
+  EXPECT_EQ(platform::SetTimer(window, 7, 20, &RecordTimerCall), 7u);
+  for (int i = 0; i < 100 && call.count < 3; ++i)
+    balloon.PumpFor(0.05);
+  EXPECT_GE(call.count, 3);
+  EXPECT_EQ(call.window, window);
+  EXPECT_EQ(call.message, static_cast<uint32_t>(WM_TIMER));
+  EXPECT_EQ(call.timerId, 7u);
+
+  EXPECT_TRUE(platform::KillTimer(window, 7));
+  const int calls = call.count;
+  balloon.PumpFor(0.3);
+  EXPECT_EQ(call.count, calls);
+  EXPECT_FALSE(platform::KillTimer(window, 7));
+  ::RemovePropA(balloon.handle(), "timer call");
+}
+
+TEST(Win32Backend, InvalidatedAreaIsPaintedAtOnce) {
+  BalloonWindow balloon;
+  balloon.Show();
+  balloon.PumpFor(0.1);
+  const size_t before = balloon.paints().size();
+  const platform::Window window = Wnd(balloon.handle());
+
+  for (bool erase : {false, true}) {
+    const platform::Rect area{10, 20, 30, 40};
+    EXPECT_TRUE(platform::InvalidateRect(window, &area, erase));
+    EXPECT_TRUE(platform::UpdateWindow(window));  // paints before it returns
+    ASSERT_EQ(balloon.paints().size(), before + (erase ? 2 : 1));
+    const BalloonPaint& paint = balloon.paints().back();
+    EXPECT_EQ(paint.updateArea.left, 10);
+    EXPECT_EQ(paint.updateArea.top, 20);
+    EXPECT_EQ(paint.updateArea.right, 30);
+    EXPECT_EQ(paint.updateArea.bottom, 40);
+    EXPECT_EQ(paint.erase, erase);
+  }
+}
+
+TEST(Win32Backend, FilesOpenInTextModeAndAppendWithoutTruncating) {
+  TempDirectory directory;
+  const std::string path = directory.path() + "memo.MEQ";
+  EXPECT_EQ(platform::OpenFile(path.c_str(), "r"), nullptr);
+
+  platform::File created = platform::OpenFile(path.c_str(), "a");
+  ASSERT_NE(created, nullptr);
+  platform::CloseFile(created);
+  EXPECT_EQ(ReadBytes(path), std::string());
+
+  // A 600-byte line, a CR LF line, a last line without line feed.
+  const std::string content = std::string(600, 'x') + "\nsecond\r\nlast";
+  ASSERT_TRUE(WriteBytes(path, content));
+  platform::CloseFile(platform::OpenFile(path.c_str(), "a"));
+  EXPECT_EQ(ReadBytes(path), content);
+
+  // Text mode even when the process's default mode is binary.
+  const int defaultMode = _fmode;
+  _fmode = _O_BINARY;
+  platform::File memo = platform::OpenFile(path.c_str(), "r");
+  _fmode = defaultMode;
+  ASSERT_NE(memo, nullptr);
+  char line[512];
+  const std::string expected[] = {std::string(511, 'x'), std::string(89, 'x') + "\n", "second\n",
+                                  "last"};
+  for (const std::string& wanted : expected) {
+    ASSERT_EQ(platform::ReadLine(line, sizeof line, memo), line);
+    EXPECT_EQ(std::string(line), wanted);
+  }
+  EXPECT_EQ(platform::ReadLine(line, sizeof line, memo), nullptr);
+  platform::CloseFile(memo);
+  platform::CloseFile(nullptr);
+}
+
+TEST(Win32Backend, SystemDateIsTodayInUtc) {
+  SYSTEMTIME before;
+  SYSTEMTIME after;
+  ::GetSystemTime(&before);
+  const platform::UtcDate today = platform::GetSystemUtcDate();
+  ::GetSystemTime(&after);
+  const bool asBefore =
+      today.year == before.wYear && today.month == before.wMonth && today.day == before.wDay;
+  const bool asAfter =
+      today.year == after.wYear && today.month == after.wMonth && today.day == after.wDay;
+  EXPECT_TRUE(asBefore || asAfter) << today.year << "-" << today.month << "-" << today.day;
+}
+
+}  // namespace
