@@ -24,17 +24,20 @@ class PaintScene {
  public:
   PaintScene() {
     std::string pattern = (std::filesystem::temp_directory_path() / "meq-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    if (mkdtemp(pattern.data()) == nullptr)
+      std::abort();
     dir_ = pattern;
     std::ofstream memo(dir_ / "200212.MEQ", std::ios::binary);
-    for (int i = 1; i <= 20; ++i) memo << "memo line " << i << ": \x83\x81\x83\x82\n";
+    for (int i = 1; i <= 20; ++i)
+      memo << "memo line " << i << ": \x83\x81\x83\x82\n";
     memo.close();
     portable::ResetSimulation();
     portable::SetRecording(false);
     pluginState = kInitialPluginState;
     portable::LoadPlugin();
     const std::string path = portable::HostPath((dir_ / "200212.MEQ").string());
-    if (RegistTargetFile(path.c_str()) != 1) std::abort();
+    if (RegistTargetFile(path.c_str()) != 1)
+      std::abort();
     host_.Paint();  // the first paint starts the timer; later ones are the steady state
     host_.Paint();
   }
@@ -51,7 +54,8 @@ class PaintScene {
 
 void BM_WholePaint(benchmark::State& state) {
   PaintScene scene;
-  for (auto _ : state) scene.Paint();
+  for (auto _ : state)
+    scene.Paint();
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_WholePaint);
@@ -62,7 +66,8 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--paints") == 0) {
     PaintScene scene;
     const long paints = std::strtol(argv[2], nullptr, 10);
-    for (long i = 0; i < paints; ++i) scene.Paint();
+    for (long i = 0; i < paints; ++i)
+      scene.Paint();
     std::printf("%ld paints\n", paints);
     return 0;
   }

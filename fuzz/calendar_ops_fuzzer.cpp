@@ -16,7 +16,9 @@
 namespace {
 
 UtcDate fuzzedToday{2024, 5, 20};
-UtcDate FuzzedToday() { return fuzzedToday; }
+UtcDate FuzzedToday() {
+  return fuzzedToday;
+}
 
 bool IsInvalidState(const CalendarDate& date) {
   return date.year == 0 && date.month == 0 && date.day == 0 && date.dayOfWeek == -1 &&

@@ -14,7 +14,8 @@ namespace {
 const std::string& SandboxDirectory() {
   static const std::string directory = [] {
     std::string pattern = (std::filesystem::temp_directory_path() / "meq-fuzz-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) abort();
+    if (mkdtemp(pattern.data()) == nullptr)
+      abort();
     return pattern;
   }();
   return directory;

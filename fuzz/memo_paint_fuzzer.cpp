@@ -20,7 +20,8 @@ int32_t ReadInt32(const uint8_t* bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size < 16) return 0;
+  if (size < 16)
+    return 0;
   const platform::Rect content{ReadInt32(data), ReadInt32(data + 4), ReadInt32(data + 8),
                                ReadInt32(data + 12)};
   const std::string memo(reinterpret_cast<const char*>(data + 16), size - 16);

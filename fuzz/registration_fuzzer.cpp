@@ -10,7 +10,8 @@
 #include "plugin/plugin_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size == 0) return 0;
+  if (size == 0)
+    return 0;
   const unsigned paints = data[0] & 3;
   const bool failAllocation = (data[0] & 4) != 0;
   const bool singleByteCodePage = (data[0] & 8) != 0;
@@ -24,10 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   fuzzing::StartIteration();
-  if (singleByteCodePage) portable::SetCodePage(portable::CodePage::kSingleByte);
+  if (singleByteCodePage)
+    portable::SetCodePage(portable::CodePage::kSingleByte);
   portable::BalloonHost host;
   for (size_t i = 0; i < paths.size(); ++i) {
-    if (failAllocation) portable::FailAllocationNumber(static_cast<int64_t>(i % 3) + 1);
+    if (failAllocation)
+      portable::FailAllocationNumber(static_cast<int64_t>(i % 3) + 1);
     fuzzing::CheckRegistration(RegistTargetFile(paths[i].c_str()));
     for (unsigned paint = 0; paint < paints; ++paint) {
       const portable::DcState before = host.dc().state();

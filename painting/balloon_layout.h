@@ -20,7 +20,11 @@ constexpr int32_t kWeekdayRowTop = 18;  // below the content rectangle's top; da
 constexpr int32_t kDayRowCount = 6;
 constexpr int32_t kColumnCount = 7;
 
-constexpr int32_t CellLeft(int32_t column) { return kFirstCellLeft + kCellWidth * (column - 1); }
-constexpr int32_t DayRowTop(int32_t row) { return kWeekdayRowTop + kCellHeight * row; }
+constexpr int32_t CellLeft(int32_t column) {
+  return kFirstCellLeft + kCellWidth * (column - 1);
+}
+constexpr int32_t DayRowTop(int32_t row) {
+  return kWeekdayRowTop + kCellHeight * row;
+}
 
 constexpr int32_t kMemoLineHeight = 12;  // whatever the font

@@ -22,21 +22,26 @@ void DrawCellText(platform::DeviceContext dc, const char* text) {
 }
 
 platform::Colour WeekdayColour(int32_t dayOfWeek) {
-  if (dayOfWeek == 6) return kSaturdayBlue;
-  if (dayOfWeek == 0) return kHolidayRed;
+  if (dayOfWeek == 6)
+    return kSaturdayBlue;
+  if (dayOfWeek == 0)
+    return kHolidayRed;
   return kWhite;
 }
 
 // A Monday after a Sunday holiday is a substitute holiday, known only from the day before.
 bool IsSubstituteHoliday(CalendarDate& date) {
-  if (date.dayOfWeek != 1) return false;
+  if (date.dayOfWeek != 1)
+    return false;
   CalendarDate dayBefore(date.dayNumber - 1);
   return dayBefore.HolidayCode() != NoHoliday;
 }
 
 platform::Colour DayColour(CalendarDate& date) {
-  if (date.HolidayCode() != NoHoliday) return kHolidayRed;
-  if (IsSubstituteHoliday(date)) return kSubstituteGreen;
+  if (date.HolidayCode() != NoHoliday)
+    return kHolidayRed;
+  if (IsSubstituteHoliday(date))
+    return kSubstituteGreen;
   return WeekdayColour(date.dayOfWeek);
 }
 
@@ -44,7 +49,8 @@ platform::Colour DayColour(CalendarDate& date) {
 
 void DrawWeekdayCell(platform::DeviceContext dc, int32_t column) {
   int32_t dayNumber = 0;
-  if (pluginState.monthGrid->CellToDayNumber(2, column, &dayNumber) == 0) return;
+  if (pluginState.monthGrid->CellToDayNumber(2, column, &dayNumber) == 0)
+    return;
   CalendarDate date(dayNumber);
   platform::SetTextColor(dc, WeekdayColour(date.dayOfWeek));
   char text[kCellBufferSize];
@@ -53,7 +59,8 @@ void DrawWeekdayCell(platform::DeviceContext dc, int32_t column) {
 
 void DrawDayCell(platform::DeviceContext dc, int32_t row, int32_t column) {
   int32_t dayNumber = 0;
-  if (pluginState.monthGrid->CellToDayNumber(row, column, &dayNumber) == 0) return;
+  if (pluginState.monthGrid->CellToDayNumber(row, column, &dayNumber) == 0)
+    return;
   CalendarDate date(dayNumber);
   platform::SetTextColor(dc, DayColour(date));
   char text[kCellBufferSize];

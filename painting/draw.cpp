@@ -19,8 +19,10 @@ static_assert(kDateTextBufferSize <= kTextBufferSize, "the caption must fit the 
 
 // "カレンダーファイルとして認識できません。" LF "ファイル名を[YYYYMM.MEQ]として下さい。"
 constexpr char kNotRecognisedMessage[] =
-    "\x83J\x83\x8c\x83\x93\x83_\x81[\x83t\x83@\x83" "C\x83\x8b\x82\xc6\x82\xb5\x82\xc4\x94"
-    "F\x8e\xaf\x82\xc5\x82\xab\x82\xdc\x82\xb9\x82\xf1\x81" "B\n\x83t\x83@\x83"
+    "\x83J\x83\x8c\x83\x93\x83_\x81[\x83t\x83@\x83"
+    "C\x83\x8b\x82\xc6\x82\xb5\x82\xc4\x94"
+    "F\x8e\xaf\x82\xc5\x82\xab\x82\xdc\x82\xb9\x82\xf1\x81"
+    "B\n\x83t\x83@\x83"
     "C\x83\x8b\x96\xbc\x82\xf0[YYYYMM.MEQ]\x82\xc6\x82\xb5\x82\xc4\x89\xba\x82\xb3\x82\xa2\x81"
     "B";
 static_assert(sizeof kNotRecognisedMessage - 1 == 79);
@@ -75,7 +77,8 @@ void DrawCaption(platform::DeviceContext dc, const platform::Rect& content) {
 template <typename CellPainter>
 void PaintCell(platform::DeviceContext dc, int32_t cellLeft, int32_t cellTop, CellPainter paint) {
   SavedDeviceContext saved(dc);
-  if (!saved.saved()) return;  // the origin could not be put back
+  if (!saved.saved())
+    return;  // the origin could not be put back
   platform::OffsetWindowOrg(dc, -cellLeft, WrappingNegate(cellTop));
   paint();
 }

@@ -8,7 +8,8 @@ class OwnedDrawingObject {
  public:
   explicit OwnedDrawingObject(platform::DrawingObject object) : object_(object) {}
   ~OwnedDrawingObject() {
-    if (object_ != nullptr) platform::DeleteObject(object_);
+    if (object_ != nullptr)
+      platform::DeleteObject(object_);
   }
   OwnedDrawingObject(const OwnedDrawingObject&) = delete;
   OwnedDrawingObject& operator=(const OwnedDrawingObject&) = delete;
@@ -28,15 +29,18 @@ class ScopedSelection {
     Select(object);
   }
   ~ScopedSelection() {
-    if (original_ != nullptr) platform::SelectObject(dc_, original_);
+    if (original_ != nullptr)
+      platform::SelectObject(dc_, original_);
   }
   ScopedSelection(const ScopedSelection&) = delete;
   ScopedSelection& operator=(const ScopedSelection&) = delete;
 
   void Select(platform::DrawingObject object) {
-    if (object == nullptr) return;
+    if (object == nullptr)
+      return;
     platform::DrawingObject previous = platform::SelectObject(dc_, object);
-    if (original_ == nullptr) original_ = previous;
+    if (original_ == nullptr)
+      original_ = previous;
   }
 
  private:
@@ -50,7 +54,8 @@ class SavedDeviceContext {
   explicit SavedDeviceContext(platform::DeviceContext dc)
       : dc_(dc), savedState_(platform::SaveDC(dc)) {}
   ~SavedDeviceContext() {
-    if (savedState_ != 0) platform::RestoreDC(dc_, savedState_);
+    if (savedState_ != 0)
+      platform::RestoreDC(dc_, savedState_);
   }
   SavedDeviceContext(const SavedDeviceContext&) = delete;
   SavedDeviceContext& operator=(const SavedDeviceContext&) = delete;

@@ -46,19 +46,22 @@ void DrawMemoLines(platform::DeviceContext dc, platform::Rect* memoTextRect) {
 
   platform::SetTextColor(dc, kMemoYellow);
   platform::File memo = platform::OpenFile(pluginState.targetPath, "r");
-  if (memo == nullptr) return;
+  if (memo == nullptr)
+    return;
 
   char line[kMemoLineBufferSize];
   bool drawn = false;
   for (int64_t index = 0; platform::ReadLine(line, sizeof line, memo) != nullptr; ++index) {
-    if (index < pluginState.memoScrollOffset) continue;
+    if (index < pluginState.memoScrollOffset)
+      continue;
     size_t length = std::strlen(line);
-    if (length > 0 && line[length - 1] == '\n') --length;
-    platform::DrawTextCp932(dc, line, static_cast<int32_t>(length), memoTextRect,
-                            kMemoLineFormat);
+    if (length > 0 && line[length - 1] == '\n')
+      --length;
+    platform::DrawTextCp932(dc, line, static_cast<int32_t>(length), memoTextRect, kMemoLineFormat);
     drawn = true;
     memoTextRect->top = WrappingAdd(memoTextRect->top, kMemoLineHeight);
-    if (--linesLeft < 0) break;
+    if (--linesLeft < 0)
+      break;
   }
   platform::CloseFile(memo);
 
@@ -68,17 +71,20 @@ void DrawMemoLines(platform::DeviceContext dc, platform::Rect* memoTextRect) {
 platform::Window FindHostBalloonWindow() {
   // Any program can set the property, so only a window of the host's own thread (the thread
   // that calls the plug-in) is taken for the balloon.
-  for (platform::Window window = platform::GetWindow(platform::GetDesktopWindow(),
-                                                     platform::kGwChild);
+  for (platform::Window window =
+           platform::GetWindow(platform::GetDesktopWindow(), platform::kGwChild);
        window != nullptr; window = platform::GetWindow(window, platform::kGwHwndNext)) {
-    if (!platform::IsWindowOfCurrentThread(window)) continue;
-    if (platform::GetWindowProperty(window, kBalloonWindowProperty) != nullptr) return window;
+    if (!platform::IsWindowOfCurrentThread(window))
+      continue;
+    if (platform::GetWindowProperty(window, kBalloonWindowProperty) != nullptr)
+      return window;
   }
   return nullptr;
 }
 
 void MEQ_CALLBACK RefreshTimerProc(platform::Window, uint32_t, uintptr_t, uint32_t) {
-  if (pluginState.hostWindow == nullptr || pluginState.firstPaintPending != 0) return;
+  if (pluginState.hostWindow == nullptr || pluginState.firstPaintPending != 0)
+    return;
   platform::InvalidateRect(pluginState.hostWindow, &pluginState.memoRect, false);
   platform::UpdateWindow(pluginState.hostWindow);
 }

@@ -39,9 +39,15 @@ constexpr Colour Rgb(uint8_t red, uint8_t green, uint8_t blue) {
   return static_cast<Colour>(red) | (static_cast<Colour>(green) << 8) |
          (static_cast<Colour>(blue) << 16);
 }
-constexpr uint8_t RedOf(Colour colour) { return static_cast<uint8_t>(colour & 0xFF); }
-constexpr uint8_t GreenOf(Colour colour) { return static_cast<uint8_t>((colour >> 8) & 0xFF); }
-constexpr uint8_t BlueOf(Colour colour) { return static_cast<uint8_t>((colour >> 16) & 0xFF); }
+constexpr uint8_t RedOf(Colour colour) {
+  return static_cast<uint8_t>(colour & 0xFF);
+}
+constexpr uint8_t GreenOf(Colour colour) {
+  return static_cast<uint8_t>((colour >> 8) & 0xFF);
+}
+constexpr uint8_t BlueOf(Colour colour) {
+  return static_cast<uint8_t>((colour >> 16) & 0xFF);
+}
 
 // DrawText format flags, with their Win32 values.
 constexpr uint32_t kDtLeftTop = 0x0000;

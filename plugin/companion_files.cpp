@@ -15,23 +15,27 @@ constexpr size_t kLongestCompanionName = 11;
 // Opening for appending creates a missing file and never truncates an existing one.
 void TouchFile(const char* path) {
   platform::File file = platform::OpenFile(path, "a");
-  if (file != nullptr) platform::CloseFile(file);
+  if (file != nullptr)
+    platform::CloseFile(file);
 }
 
 }  // namespace
 
 void CreateCompanionFiles(int32_t year, int32_t month) {
   const char* targetPath = pluginState.targetPath;
-  if (targetPath == nullptr) return;
+  if (targetPath == nullptr)
+    return;
   const size_t length = std::strlen(targetPath);
-  if (length < kTargetNameLength) return;
+  if (length < kTargetNameLength)
+    return;
 
   // The name part is exactly the last ten bytes, so what precedes them is the directory with its
   // final backslash, or nothing for a bare name.
   const size_t directoryLength = length - kTargetNameLength;
   const size_t bufferSize = directoryLength + kLongestCompanionName + 1;
   char* path = static_cast<char*>(platform::HeapAllocate(bufferSize));
-  if (path == nullptr) return;
+  if (path == nullptr)
+    return;
   std::memcpy(path, targetPath, directoryLength);
 
   CalendarDate date(year, month, 1);

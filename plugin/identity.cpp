@@ -12,7 +12,8 @@ constexpr int32_t kPluginVersion = 1010;
 }  // namespace
 
 extern "C" char* GetAuthor(char* buffer, int32_t length) noexcept {
-  if (buffer == nullptr || length < 1) return buffer;
+  if (buffer == nullptr || length < 1)
+    return buffer;
   // Like strncpy into length - 1 bytes: the rest of them is zero-filled.
   const size_t room = static_cast<size_t>(length) - 1;
   const size_t copied = std::min(room, sizeof(kAuthor) - 1);
@@ -22,4 +23,6 @@ extern "C" char* GetAuthor(char* buffer, int32_t length) noexcept {
   return buffer;
 }
 
-extern "C" int32_t GetPluginVer() noexcept { return kPluginVersion; }
+extern "C" int32_t GetPluginVer() noexcept {
+  return kPluginVersion;
+}

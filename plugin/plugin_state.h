@@ -21,8 +21,17 @@ struct PluginState {
 };
 
 // The values a freshly mapped image holds, before the load notification runs.
-constexpr PluginState kInitialPluginState{nullptr, nullptr, 1,       0, nullptr,
-                                          {0, 0, 0, 0},     0, 0,       nullptr};
+constexpr PluginState kInitialPluginState{
+    .targetPath = nullptr,
+    .monthGrid = nullptr,
+    .firstPaintPending = 1,
+    .firstTimerPeriod = 0,
+    .hostWindow = nullptr,
+    .memoRect = {0, 0, 0, 0},
+    .memoScrollOffset = 0,
+    .timerActive = 0,
+    .moduleInstance = nullptr,
+};
 
 // Constant-initialised: no constructor runs, so the state is in place before DllMain.
 extern PluginState pluginState;

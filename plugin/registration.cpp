@@ -24,13 +24,15 @@ void ResetRegistration() {
 
 char* CopyPath(const char* path, size_t length) {
   char* copy = static_cast<char*>(platform::HeapAllocate(length + 1));
-  if (copy != nullptr) std::memcpy(copy, path, length + 1);
+  if (copy != nullptr)
+    std::memcpy(copy, path, length + 1);
   return copy;
 }
 
 MonthGrid* MakeMonthGrid(int32_t year, int32_t month) {
   void* memory = platform::HeapAllocate(sizeof(MonthGrid));
-  if (memory == nullptr) return nullptr;
+  if (memory == nullptr)
+    return nullptr;
   // A month, Sunday in the first column.
   return new (memory) MonthGrid(0, 0, year, month, 1);
 }
@@ -42,16 +44,20 @@ extern "C" int32_t RegistTargetFile(const char* path) noexcept {
 
   // A null path is taken as an empty one: nothing to register.
   const size_t length = path != nullptr ? std::strlen(path) : 0;
-  if (length == 0) return 0;
+  if (length == 0)
+    return 0;
   pluginState.targetPath = CopyPath(path, length);
-  if (pluginState.targetPath == nullptr) return 0;
+  if (pluginState.targetPath == nullptr)
+    return 0;
 
   const char* namePart = FileNamePart(pluginState.targetPath);
-  if (std::strlen(namePart) != kTargetNameLength) return 1;
+  if (std::strlen(namePart) != kTargetNameLength)
+    return 1;
 
   const int32_t year = ReadDecimalField(namePart, 4);
   const int32_t month = ReadDecimalField(namePart + 4, 2);
-  if (year < 1 || year > 9999 || month < 1 || month > 12) return 0;
+  if (year < 1 || year > 9999 || month < 1 || month > 12)
+    return 0;
 
   pluginState.monthGrid = MakeMonthGrid(year, month);
   CreateCompanionFiles(year, month);

@@ -6,7 +6,9 @@
 
 namespace {
 
-bool IsLeadByte(char byte) { return platform::IsDBCSLeadByte(static_cast<uint8_t>(byte)); }
+bool IsLeadByte(char byte) {
+  return platform::IsDBCSLeadByte(static_cast<uint8_t>(byte));
+}
 
 bool IsSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -16,7 +18,8 @@ bool IsSpace(char c) {
 
 int32_t IsTrailBytePosition(const char* text, size_t position) {
   size_t at = 0;
-  while (at < position) at += IsLeadByte(text[at]) ? 2 : 1;
+  while (at < position)
+    at += IsLeadByte(text[at]) ? 2 : 1;
   return at == position ? 0 : 1;
 }
 
@@ -27,7 +30,8 @@ const char* FileNamePart(const char* path) {
   const size_t length = std::strlen(path);
   const char* namePart = path;
   for (size_t at = 0; at < length; at += IsLeadByte(path[at]) ? 2 : 1) {
-    if (path[at] == '\\') namePart = path + at + 1;
+    if (path[at] == '\\')
+      namePart = path + at + 1;
   }
   return namePart;
 }
@@ -36,10 +40,13 @@ int32_t ReadDecimalField(const char* bytes, size_t count) {
   char field[5] = {};
   std::memcpy(field, bytes, count < 4 ? count : 4);
   const char* at = field;
-  while (IsSpace(*at)) ++at;
+  while (IsSpace(*at))
+    ++at;
   bool negative = false;
-  if (*at == '+' || *at == '-') negative = *at++ == '-';
+  if (*at == '+' || *at == '-')
+    negative = *at++ == '-';
   int32_t value = 0;
-  while (*at >= '0' && *at <= '9') value = value * 10 + (*at++ - '0');
+  while (*at >= '0' && *at <= '9')
+    value = value * 10 + (*at++ - '0');
   return negative ? -value : value;
 }

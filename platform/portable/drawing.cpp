@@ -65,7 +65,8 @@ void MakeStockObjects() {
 
 RecordingDeviceContext::Impl* Context(platform::DeviceContext dc) {
   auto* impl = reinterpret_cast<RecordingDeviceContext::Impl*>(dc);
-  if (impl == nullptr || !impl->alive) return nullptr;
+  if (impl == nullptr || !impl->alive)
+    return nullptr;
   return impl;
 }
 
@@ -79,13 +80,15 @@ Operation& Record(OpKind kind, RecordingDeviceContext::Impl* context) {
   Operation& op = drawing.operations.emplace_back();
   op.kind = kind;
   op.dc = reinterpret_cast<platform::DeviceContext>(context);
-  if (context != nullptr) op.state = context->state;
+  if (context != nullptr)
+    op.state = context->state;
   return op;
 }
 
 bool IsSelectedAnywhere(platform::DrawingObject object) {
   for (const RecordingDeviceContext::Impl* context : Drawing().contexts) {
-    if (context->state.pen == object || context->state.brush == object) return true;
+    if (context->state.pen == object || context->state.brush == object)
+      return true;
   }
   return false;
 }
@@ -94,7 +97,8 @@ platform::DrawingObject Create(const ObjectInfo& info, OpKind kind) {
   DrawingState& drawing = Drawing();
   const int64_t number = ++drawing.creations;
   platform::DrawingObject object = number == drawing.failCreation ? nullptr : NewObject(info);
-  if (object != nullptr) ++drawing.live;
+  if (object != nullptr)
+    ++drawing.live;
   Operation& op = Record(kind, nullptr);
   op.object = object;
   op.colour = info.colour;
@@ -105,7 +109,8 @@ platform::DrawingObject Create(const ObjectInfo& info, OpKind kind) {
 
 RecordingDeviceContext::RecordingDeviceContext() : impl_(new Impl) {
   DrawingState& drawing = Drawing();
-  if (drawing.stockPen == nullptr) MakeStockObjects();
+  if (drawing.stockPen == nullptr)
+    MakeStockObjects();
   impl_->state = DcState{platform::Rgb(0, 0, 0), 0, 0, drawing.stockPen, drawing.stockBrush, 0};
   drawing.contexts.push_back(impl_);
 }
@@ -120,17 +125,31 @@ platform::DeviceContext RecordingDeviceContext::handle() {
   return reinterpret_cast<platform::DeviceContext>(impl_);
 }
 
-const DcState& RecordingDeviceContext::state() const { return impl_->state; }
+const DcState& RecordingDeviceContext::state() const {
+  return impl_->state;
+}
 
-const ObjectInfo* DescribeObject(platform::DrawingObject object) { return Object(object); }
-int64_t LiveDrawingObjects() { return Drawing().live; }
-int64_t RefusedDeletions() { return Drawing().refusedDeletions; }
+const ObjectInfo* DescribeObject(platform::DrawingObject object) {
+  return Object(object);
+}
+int64_t LiveDrawingObjects() {
+  return Drawing().live;
+}
+int64_t RefusedDeletions() {
+  return Drawing().refusedDeletions;
+}
 void FailObjectCreationNumber(int64_t n) {
   Drawing().failCreation = n > 0 ? Drawing().creations + n : 0;
 }
-const std::vector<Operation>& Operations() { return Drawing().operations; }
-void ClearOperations() { Drawing().operations.clear(); }
-void SetRecording(bool on) { Drawing().recording = on; }
+const std::vector<Operation>& Operations() {
+  return Drawing().operations;
+}
+void ClearOperations() {
+  Drawing().operations.clear();
+}
+void SetRecording(bool on) {
+  Drawing().recording = on;
+}
 
 namespace internal {
 
@@ -173,7 +192,8 @@ DrawingObject SelectObject(DeviceContext dc, DrawingObject object) {
   portable::ObjectInfo* info = portable::Object(object);
   portable::Operation& op = portable::Record(OpKind::kSelectObject, context);
   op.object = object;
-  if (context == nullptr || info == nullptr || info->deleted) return nullptr;
+  if (context == nullptr || info == nullptr || info->deleted)
+    return nullptr;
   DrawingObject& slot = info->kind == ObjectKind::kPen ? context->state.pen : context->state.brush;
   DrawingObject previous = slot;
   slot = object;
@@ -184,7 +204,8 @@ bool DeleteObject(DrawingObject object) {
   portable::Operation& op = portable::Record(OpKind::kDeleteObject, nullptr);
   op.object = object;
   portable::ObjectInfo* info = portable::Object(object);
-  if (info == nullptr || info->deleted || info->stock) return false;
+  if (info == nullptr || info->deleted || info->stock)
+    return false;
   if (portable::IsSelectedAnywhere(object)) {
     // Windows refuses to delete an object that is still selected: it would leak.
     ++portable::Drawing().refusedDeletions;
@@ -210,7 +231,8 @@ Colour SetTextColor(DeviceContext dc, Colour colour) {
   auto* context = portable::Context(dc);
   portable::Operation& op = portable::Record(OpKind::kSetTextColor, context);
   op.colour = colour;
-  if (context == nullptr) return 0xFFFFFFFF;  // CLR_INVALID
+  if (context == nullptr)
+    return 0xFFFFFFFF;  // CLR_INVALID
   Colour previous = context->state.textColour;
   context->state.textColour = colour;
   return previous;
@@ -220,9 +242,11 @@ int32_t DrawTextCp932(DeviceContext dc, const char* text, int32_t length, Rect* 
                       uint32_t format) {
   auto* context = portable::Context(dc);
   portable::Operation& op = portable::Record(OpKind::kDrawText, context);
-  if (context == nullptr || text == nullptr || rect == nullptr) return 0;
+  if (context == nullptr || text == nullptr || rect == nullptr)
+    return 0;
   const size_t bytes = length < 0 ? std::strlen(text) : static_cast<size_t>(length);
-  if (portable::Drawing().recording) op.text.assign(text, bytes);
+  if (portable::Drawing().recording)
+    op.text.assign(text, bytes);
   op.rect = *rect;
   op.format = format;
   return 12;  // the height of one line of the host's font, which the plug-in never reads
@@ -231,7 +255,8 @@ int32_t DrawTextCp932(DeviceContext dc, const char* text, int32_t length, Rect* 
 int32_t SaveDC(DeviceContext dc) {
   auto* context = portable::Context(dc);
   portable::Record(OpKind::kSaveDC, context);
-  if (context == nullptr) return 0;
+  if (context == nullptr)
+    return 0;
   context->saved.push_back(context->state);
   context->state.saveDepth = static_cast<int32_t>(context->saved.size());
   return context->state.saveDepth;
@@ -241,10 +266,12 @@ bool RestoreDC(DeviceContext dc, int32_t savedState) {
   auto* context = portable::Context(dc);
   portable::Operation& op = portable::Record(OpKind::kRestoreDC, context);
   op.args[0] = savedState;
-  if (context == nullptr) return false;
+  if (context == nullptr)
+    return false;
   const int32_t depth = static_cast<int32_t>(context->saved.size());
   const int32_t level = savedState < 0 ? depth + 1 + savedState : savedState;
-  if (level < 1 || level > depth) return false;
+  if (level < 1 || level > depth)
+    return false;
   context->state = context->saved[static_cast<size_t>(level - 1)];
   context->saved.resize(static_cast<size_t>(level - 1));
   return true;
@@ -255,7 +282,8 @@ bool OffsetWindowOrg(DeviceContext dc, int32_t dx, int32_t dy) {
   portable::Operation& op = portable::Record(OpKind::kOffsetWindowOrg, context);
   op.args[0] = dx;
   op.args[1] = dy;
-  if (context == nullptr) return false;
+  if (context == nullptr)
+    return false;
   const auto add = [](int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
   };

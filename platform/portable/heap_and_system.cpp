@@ -34,14 +34,28 @@ SystemState& System() {
 
 }  // namespace
 
-void FailAllocationNumber(int64_t n) { Heap().failNumber = n > 0 ? Heap().requested + n : 0; }
-void FailAllocationsFrom(int64_t n) { Heap().failFrom = n > 0 ? Heap().requested + n : 0; }
-int64_t AllocationsRequested() { return Heap().requested; }
-int64_t LiveAllocations() { return static_cast<int64_t>(Heap().live.size()); }
-int64_t LiveAllocatedBytes() { return Heap().liveBytes; }
+void FailAllocationNumber(int64_t n) {
+  Heap().failNumber = n > 0 ? Heap().requested + n : 0;
+}
+void FailAllocationsFrom(int64_t n) {
+  Heap().failFrom = n > 0 ? Heap().requested + n : 0;
+}
+int64_t AllocationsRequested() {
+  return Heap().requested;
+}
+int64_t LiveAllocations() {
+  return static_cast<int64_t>(Heap().live.size());
+}
+int64_t LiveAllocatedBytes() {
+  return Heap().liveBytes;
+}
 
-void SetCodePage(CodePage codePage) { System().codePage = codePage; }
-void SetUtcDate(int32_t year, int32_t month, int32_t day) { System().today = {year, month, day}; }
+void SetCodePage(CodePage codePage) {
+  System().codePage = codePage;
+}
+void SetUtcDate(int32_t year, int32_t month, int32_t day) {
+  System().today = {year, month, day};
+}
 
 namespace internal {
 
@@ -53,7 +67,9 @@ void ResetHeap() {
   heap.failFrom = 0;
 }
 
-void ResetSystem() { System() = SystemState{}; }
+void ResetSystem() {
+  System() = SystemState{};
+}
 
 }  // namespace internal
 }  // namespace portable
@@ -67,27 +83,33 @@ void* HeapAllocate(size_t bytes) {
     return nullptr;
   }
   void* block = std::malloc(bytes != 0 ? bytes : 1);
-  if (block == nullptr) return nullptr;
+  if (block == nullptr)
+    return nullptr;
   heap.live.emplace(block, bytes);
   heap.liveBytes += static_cast<int64_t>(bytes);
   return block;
 }
 
 void HeapRelease(void* block) {
-  if (block == nullptr) return;
+  if (block == nullptr)
+    return;
   auto& heap = portable::Heap();
   auto found = heap.live.find(block);
-  if (found == heap.live.end()) std::abort();  // a double release or a foreign block
+  if (found == heap.live.end())
+    std::abort();  // a double release or a foreign block
   heap.liveBytes -= static_cast<int64_t>(found->second);
   heap.live.erase(found);
   std::free(block);
 }
 
 bool IsDBCSLeadByte(uint8_t byte) {
-  if (portable::System().codePage != portable::CodePage::kCp932) return false;
+  if (portable::System().codePage != portable::CodePage::kCp932)
+    return false;
   return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
-UtcDate GetSystemUtcDate() { return portable::System().today; }
+UtcDate GetSystemUtcDate() {
+  return portable::System().today;
+}
 
 }  // namespace platform

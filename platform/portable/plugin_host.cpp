@@ -19,9 +19,15 @@ void ResetSimulation() {
   internal::ResetWindowsAndTimers();
 }
 
-platform::Module SimulatedModule() { return reinterpret_cast<platform::Module>(&moduleImage); }
-void LoadPlugin() { OnPluginLoad(SimulatedModule()); }
-void UnloadPlugin() { OnPluginUnload(); }
+platform::Module SimulatedModule() {
+  return reinterpret_cast<platform::Module>(&moduleImage);
+}
+void LoadPlugin() {
+  OnPluginLoad(SimulatedModule());
+}
+void UnloadPlugin() {
+  OnPluginUnload();
+}
 
 BalloonHost::BalloonHost(platform::Rect content)
     : window_(CreateTopLevelWindow(Owner::kCallingThread)), content_(content) {
@@ -30,7 +36,9 @@ BalloonHost::BalloonHost(platform::Rect content)
   SetPaintHandler(window_, [this] { Paint(); });
 }
 
-BalloonHost::~BalloonHost() { DestroyWindow(window_); }
+BalloonHost::~BalloonHost() {
+  DestroyWindow(window_);
+}
 
 void BalloonHost::Paint() {
   ++paints_;

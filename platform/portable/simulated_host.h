@@ -80,15 +80,15 @@ enum class OpKind {
 
 struct Operation {
   OpKind kind;
-  platform::DeviceContext dc;  // null for creating and deleting objects
-  DcState state;               // the device context's state when the operation ran
+  platform::DeviceContext dc;      // null for creating and deleting objects
+  DcState state;                   // the device context's state when the operation ran
   platform::DrawingObject object;  // made, deleted or selected
-  platform::Rect rect;         // RoundRect's corners (left, top, right, bottom) or DrawText's
-  int32_t args[2];             // RoundRect: ellipse width, height; OffsetWindowOrg: dx, dy;
-                               // RestoreDC: saved state
-  platform::Colour colour;     // SetTextColor, CreateSolidBrush, CreatePen
-  uint32_t format;             // DrawText
-  std::string text;            // DrawText: the bytes as passed
+  platform::Rect rect;             // RoundRect's corners (left, top, right, bottom) or DrawText's
+  int32_t args[2];                 // RoundRect: ellipse width, height; OffsetWindowOrg: dx, dy;
+                                   // RestoreDC: saved state
+  platform::Colour colour;         // SetTextColor, CreateSolidBrush, CreatePen
+  uint32_t format;                 // DrawText
+  std::string text;                // DrawText: the bytes as passed
 };
 
 const std::vector<Operation>& Operations();

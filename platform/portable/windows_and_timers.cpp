@@ -51,7 +51,8 @@ WindowingState& Windowing() {
 SimulatedWindow* Find(platform::Window window) {
   auto* simulated = reinterpret_cast<SimulatedWindow*>(window);
   for (const auto& owned : Windowing().windows) {
-    if (owned.get() == simulated) return simulated;
+    if (owned.get() == simulated)
+      return simulated;
   }
   return nullptr;
 }
@@ -71,7 +72,8 @@ std::vector<Timer>::iterator FindTimerEntry(platform::Window window, uintptr_t i
 platform::Window CreateTopLevelWindow(Owner owner) {
   WindowingState& windowing = Windowing();
   auto window = std::make_unique<SimulatedWindow>();
-  if (owner == Owner::kCallingThread) window->owner = std::this_thread::get_id();
+  if (owner == Owner::kCallingThread)
+    window->owner = std::this_thread::get_id();
   SimulatedWindow* raw = window.get();
   windowing.windows.push_back(std::move(window));
   windowing.zOrder.insert(windowing.zOrder.begin(), raw);
@@ -80,7 +82,8 @@ platform::Window CreateTopLevelWindow(Owner owner) {
 
 void DestroyWindow(platform::Window window) {
   SimulatedWindow* simulated = Find(window);
-  if (simulated == nullptr) return;
+  if (simulated == nullptr)
+    return;
   WindowingState& windowing = Windowing();
   std::erase(windowing.zOrder, simulated);
   std::erase_if(windowing.timers, [&](const Timer& t) { return t.window == window; });
@@ -89,7 +92,8 @@ void DestroyWindow(platform::Window window) {
 
 void SetWindowProperty(platform::Window window, const char* name, void* value) {
   SimulatedWindow* simulated = Find(window);
-  if (simulated == nullptr) return;
+  if (simulated == nullptr)
+    return;
   for (auto& [key, stored] : simulated->properties) {
     if (key == name) {
       stored = value;
@@ -100,27 +104,34 @@ void SetWindowProperty(platform::Window window, const char* name, void* value) {
 }
 
 void SetPaintHandler(platform::Window window, std::function<void()> paint) {
-  if (SimulatedWindow* simulated = Find(window)) simulated->paint = std::move(paint);
+  if (SimulatedWindow* simulated = Find(window))
+    simulated->paint = std::move(paint);
 }
 
-const std::vector<Invalidation>& Invalidations() { return Windowing().invalidations; }
+const std::vector<Invalidation>& Invalidations() {
+  return Windowing().invalidations;
+}
 
-uint64_t Now() { return Windowing().now; }
+uint64_t Now() {
+  return Windowing().now;
+}
 
 void Advance(uint64_t milliseconds) {
   WindowingState& windowing = Windowing();
   const uint64_t until = windowing.now + milliseconds;
   for (;;) {
     // The callback may set, reset or kill timers, so the next one is looked up afresh each time.
-    auto next = std::min_element(
-        windowing.timers.begin(), windowing.timers.end(), [](const Timer& a, const Timer& b) {
-          return a.due != b.due ? a.due < b.due : a.order < b.order;
-        });
-    if (next == windowing.timers.end() || next->due > until) break;
+    auto next = std::min_element(windowing.timers.begin(), windowing.timers.end(),
+                                 [](const Timer& a, const Timer& b) {
+                                   return a.due != b.due ? a.due < b.due : a.order < b.order;
+                                 });
+    if (next == windowing.timers.end() || next->due > until)
+      break;
     windowing.now = next->due;
     next->due = windowing.now + next->period;
     const Timer fired = *next;
-    windowing.timerEvents.push_back({TimerEventKind::kFire, windowing.now, fired.window, fired.id, 0});
+    windowing.timerEvents.push_back(
+        {TimerEventKind::kFire, windowing.now, fired.window, fired.id, 0});
     fired.callback(fired.window, kWmTimer, fired.id, static_cast<uint32_t>(windowing.now));
   }
   windowing.now = until;
@@ -128,13 +139,18 @@ void Advance(uint64_t milliseconds) {
 
 std::optional<TimerInfo> FindTimer(platform::Window window, uintptr_t id) {
   auto found = FindTimerEntry(window, id);
-  if (found == Windowing().timers.end()) return std::nullopt;
+  if (found == Windowing().timers.end())
+    return std::nullopt;
   return TimerInfo{found->window, found->id, found->period, found->callback, found->due};
 }
 
-size_t RunningTimers() { return Windowing().timers.size(); }
+size_t RunningTimers() {
+  return Windowing().timers.size();
+}
 
-const std::vector<TimerEvent>& TimerEvents() { return Windowing().timerEvents; }
+const std::vector<TimerEvent>& TimerEvents() {
+  return Windowing().timerEvents;
+}
 
 namespace internal {
 
@@ -154,7 +170,9 @@ void ResetWindowsAndTimers() {
 
 namespace platform {
 
-Window GetDesktopWindow() { return portable::HandleOf(&portable::Windowing().desktop); }
+Window GetDesktopWindow() {
+  return portable::HandleOf(&portable::Windowing().desktop);
+}
 
 Window GetWindow(Window window, uint32_t relation) {
   auto& zOrder = portable::Windowing().zOrder;
@@ -162,17 +180,21 @@ Window GetWindow(Window window, uint32_t relation) {
     return relation == kGwChild && !zOrder.empty() ? portable::HandleOf(zOrder.front()) : nullptr;
   }
   portable::SimulatedWindow* simulated = portable::Find(window);
-  if (simulated == nullptr || relation != kGwHwndNext) return nullptr;
+  if (simulated == nullptr || relation != kGwHwndNext)
+    return nullptr;
   auto at = std::find(zOrder.begin(), zOrder.end(), simulated);
-  if (at == zOrder.end() || ++at == zOrder.end()) return nullptr;
+  if (at == zOrder.end() || ++at == zOrder.end())
+    return nullptr;
   return portable::HandleOf(*at);
 }
 
 void* GetWindowProperty(Window window, const char* name) {
   portable::SimulatedWindow* simulated = portable::Find(window);
-  if (simulated == nullptr || name == nullptr) return nullptr;
+  if (simulated == nullptr || name == nullptr)
+    return nullptr;
   for (const auto& [key, value] : simulated->properties) {
-    if (key == name) return value;
+    if (key == name)
+      return value;
   }
   return nullptr;
 }
@@ -184,7 +206,8 @@ bool IsWindowOfCurrentThread(Window window) {
 
 uintptr_t SetTimer(Window window, uintptr_t timerId, uint32_t periodMs, TimerProc callback) {
   // Windows binds a window's timers to the thread that owns the window.
-  if (!IsWindowOfCurrentThread(window) || callback == nullptr) return 0;
+  if (!IsWindowOfCurrentThread(window) || callback == nullptr)
+    return 0;
   auto& windowing = portable::Windowing();
   const uint32_t period = std::max(periodMs, portable::kMinimumTimerPeriod);
   windowing.timerEvents.push_back(
@@ -207,14 +230,16 @@ bool KillTimer(Window window, uintptr_t timerId) {
   auto found = portable::FindTimerEntry(window, timerId);
   windowing.timerEvents.push_back(
       {portable::TimerEventKind::kKill, windowing.now, window, timerId, 0});
-  if (found == windowing.timers.end()) return false;
+  if (found == windowing.timers.end())
+    return false;
   windowing.timers.erase(found);
   return true;
 }
 
 bool InvalidateRect(Window window, const Rect* rect, bool erase) {
   portable::SimulatedWindow* simulated = portable::Find(window);
-  if (simulated == nullptr) return false;
+  if (simulated == nullptr)
+    return false;
   portable::Windowing().invalidations.push_back(
       {window, rect != nullptr ? *rect : Rect{0, 0, 0, 0}, erase});
   simulated->hasUpdateRegion = true;
@@ -223,8 +248,10 @@ bool InvalidateRect(Window window, const Rect* rect, bool erase) {
 
 bool UpdateWindow(Window window) {
   portable::SimulatedWindow* simulated = portable::Find(window);
-  if (simulated == nullptr) return false;
-  if (!simulated->hasUpdateRegion) return true;
+  if (simulated == nullptr)
+    return false;
+  if (!simulated->hasUpdateRegion)
+    return true;
   simulated->hasUpdateRegion = false;
   // The paint runs before UpdateWindow returns, nested in whatever called it.
   if (simulated->paint) {

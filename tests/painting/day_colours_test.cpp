@@ -50,7 +50,8 @@ TEST_F(DayColoursTest, EveryDayHasItsCellAndColour) {
 
     std::vector<recorded::DrawnText> dayCells;
     for (const auto& text : recorded::Texts()) {
-      if (text.deviceTop >= top + 36 && text.rect.right == 24) dayCells.push_back(text);
+      if (text.deviceTop >= top + 36 && text.rect.right == 24)
+        dayCells.push_back(text);
     }
     ASSERT_EQ(dayCells.size(), static_cast<size_t>(month.days));
     // A month beginning on Sunday starts in row 2.
@@ -63,9 +64,12 @@ TEST_F(DayColoursTest, EveryDayHasItsCellAndColour) {
       EXPECT_EQ(cell.deviceLeft, 4 + 24 * (index % 7));
       EXPECT_EQ(cell.deviceTop, top + 36 + 18 * (index / 7));
       platform::Colour expected = kWhite;
-      if (month.red.count(day)) expected = kHolidayRed;
-      if (month.green.count(day)) expected = kSubstituteGreen;
-      if (month.blue.count(day)) expected = kSaturdayBlue;
+      if (month.red.count(day))
+        expected = kHolidayRed;
+      if (month.green.count(day))
+        expected = kSubstituteGreen;
+      if (month.blue.count(day))
+        expected = kSaturdayBlue;
       EXPECT_EQ(cell.colour, expected);
     }
   }

@@ -66,8 +66,8 @@ TEST_F(DrawTest, PanelsAndCaptionFollowTheContentRectangle) {
     EXPECT_EQ(caption->colour, kWhite);
 
     // The memo text rectangle is recorded for the ticks: the memo panel inset by 4.
-    EXPECT_EQ(pluginState.memoRect, (platform::Rect{180, c.content.top + 4, c.content.right - 8,
-                                                    c.content.bottom - 8}));
+    EXPECT_EQ(pluginState.memoRect,
+              (platform::Rect{180, c.content.top + 4, c.content.right - 8, c.content.bottom - 8}));
   }
 }
 
@@ -79,7 +79,8 @@ TEST_F(DrawTest, WeekdayRowReadsSundayToSaturdayInItsColours) {
                          "\x96\xd8", "\x8b\xe0", "\x93y"};  // 日 月 火 水 木 金 土
   std::vector<recorded::DrawnText> row;
   for (const auto& text : recorded::Texts()) {
-    if (text.deviceTop == top + 18) row.push_back(text);
+    if (text.deviceTop == top + 18)
+      row.push_back(text);
   }
   ASSERT_EQ(row.size(), 7u);
   for (int c = 0; c < 7; ++c) {
@@ -87,8 +88,7 @@ TEST_F(DrawTest, WeekdayRowReadsSundayToSaturdayInItsColours) {
     EXPECT_EQ(row[c].text, names[c]);
     EXPECT_EQ(row[c].deviceLeft, 4 + 24 * c);
     EXPECT_EQ(row[c].rect, (platform::Rect{0, 0, 24, 18}));
-    EXPECT_EQ(row[c].format,
-              platform::kDtSingleLine | platform::kDtVCenter | platform::kDtCenter);
+    EXPECT_EQ(row[c].format, platform::kDtSingleLine | platform::kDtVCenter | platform::kDtCenter);
     const platform::Colour colour = c == 0 ? kHolidayRed : c == 6 ? kSaturdayBlue : kWhite;
     EXPECT_EQ(row[c].colour, colour);
   }
@@ -103,8 +103,11 @@ TEST_F(DrawTest, DayCellsStandInSixRowsBelowTheWeekdayRow) {
     int32_t left;
     int32_t top;
   };
-  const Cell cells[] = {{"1", 4, 10 + 54}, {"7", 148, 10 + 54}, {"8", 4, 10 + 72},
-                        {"29", 4, 10 + 126}, {"31", 52, 10 + 126}};
+  const Cell cells[] = {{"1", 4, 10 + 54},
+                        {"7", 148, 10 + 54},
+                        {"8", 4, 10 + 72},
+                        {"29", 4, 10 + 126},
+                        {"31", 52, 10 + 126}};
   const auto texts = recorded::Texts();
   for (const Cell& cell : cells) {
     SCOPED_TRACE(cell.day);
@@ -153,8 +156,10 @@ TEST_F(DrawTest, DrawingObjectsThatCannotBeMadeLeaveTheContextIntact) {
 
 TEST_F(DrawTest, WithoutAGridOnlyTheMessageIsDrawn) {
   const char message[] =
-      "\x83J\x83\x8c\x83\x93\x83_\x81[\x83t\x83@\x83" "C\x83\x8b\x82\xc6\x82\xb5\x82\xc4\x94"
-      "F\x8e\xaf\x82\xc5\x82\xab\x82\xdc\x82\xb9\x82\xf1\x81" "B\n\x83t\x83@\x83"
+      "\x83J\x83\x8c\x83\x93\x83_\x81[\x83t\x83@\x83"
+      "C\x83\x8b\x82\xc6\x82\xb5\x82\xc4\x94"
+      "F\x8e\xaf\x82\xc5\x82\xab\x82\xdc\x82\xb9\x82\xf1\x81"
+      "B\n\x83t\x83@\x83"
       "C\x83\x8b\x96\xbc\x82\xf0[YYYYMM.MEQ]\x82\xc6\x82\xb5\x82\xc4\x89\xba\x82\xb3\x82\xa2\x81"
       "B";
   portable::BalloonHost host({100, 20, 500, 220});

@@ -17,7 +17,8 @@ class MemoTickerTest : public PluginTest {
  protected:
   // Registers December 2002 with the given memo file content (none: no file).
   void RegisterMemo(const std::string* content) {
-    if (content != nullptr) WriteFile(dir() / "200212.MEQ", *content);
+    if (content != nullptr)
+      WriteFile(dir() / "200212.MEQ", *content);
     ASSERT_EQ(RegistTargetFile(HostPathOf("200212.MEQ").c_str()), 1);
   }
   void RegisterMemo(const std::string& content) { RegisterMemo(&content); }
@@ -27,7 +28,8 @@ class MemoTickerTest : public PluginTest {
     portable::ClearOperations();
     host.Paint();
     std::vector<std::string> lines;
-    for (const auto& line : recorded::MemoLines()) lines.push_back(line.text);
+    for (const auto& line : recorded::MemoLines())
+      lines.push_back(line.text);
     return lines;
   }
   using Lines = std::vector<std::string>;
@@ -67,13 +69,15 @@ TEST_F(MemoTickerTest, LinesAreYellowTwelvePixelsApartAndShowAnAmpersand) {
 TEST_F(MemoTickerTest, AHundredPixelHighBalloonDrawsNineLines) {
   portable::BalloonHost host({0, 0, 420, 100});
   std::string memo;
-  for (int i = 0; i < 20; ++i) memo += "line " + std::to_string(i) + "\n";
+  for (int i = 0; i < 20; ++i)
+    memo += "line " + std::to_string(i) + "\n";
   RegisterMemo(memo);
   portable::ClearOperations();
   host.Paint();
   const auto lines = recorded::MemoLines();
   ASSERT_EQ(lines.size(), 9u);
-  for (size_t i = 0; i < 9; ++i) EXPECT_EQ(lines[i].rect.top, 4 + 12 * static_cast<int32_t>(i));
+  for (size_t i = 0; i < 9; ++i)
+    EXPECT_EQ(lines[i].rect.top, 4 + 12 * static_cast<int32_t>(i));
   EXPECT_EQ(lines.back().rect.top, 100);  // the ninth begins below the memo text's bottom (92)
 }
 
@@ -116,7 +120,9 @@ TEST_F(MemoTickerTest, CarriageReturnLineFeedCountsAsOneByteOfTheLine) {
 
 TEST_F(MemoTickerTest, TextModeEndsTheFileAtCtrlZAndKeepsALoneCarriageReturn) {
   portable::BalloonHost host;
-  RegisterMemo("a\rb\nc\x1a" "after\n");
+  RegisterMemo(
+      "a\rb\nc\x1a"
+      "after\n");
   EXPECT_EQ(PaintLines(host), (Lines{"a\rb", "c"}));
 }
 
@@ -178,7 +184,8 @@ TEST_F(MemoTickerTest, TimerStartsAt2500MsThenRunsEvery600Ms) {
   // The timer was set twice only: 2500 at the first paint, 600 at the second.
   std::vector<uint32_t> periods;
   for (const auto& event : portable::TimerEvents()) {
-    if (event.kind == portable::TimerEventKind::kSet) periods.push_back(event.period);
+    if (event.kind == portable::TimerEventKind::kSet)
+      periods.push_back(event.period);
   }
   EXPECT_EQ(periods, (std::vector<uint32_t>{2500, 600}));
 }
@@ -236,7 +243,7 @@ TEST_F(MemoTickerTest, ATickBeforeTheFirstPaintDoesNothing) {
   portable::BalloonHost host;
   RegisterMemo("P\n");
   host.Paint();
-  RegisterMemo("P\n");  // first paint pending again, hostWindow reset
+  RegisterMemo("P\n");                     // first paint pending again, hostWindow reset
   pluginState.hostWindow = host.window();  // even with a window at hand
   RefreshTimerProc(host.window(), 0x113, 1, 0);
   EXPECT_TRUE(portable::Invalidations().empty());

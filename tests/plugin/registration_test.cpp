@@ -64,12 +64,10 @@ TEST_F(RegistrationTest, UnrecognisedNamesKeepThePathButBuildNothing) {
     int32_t result;
   };
   const Case cases[] = {
-      {"2002.MEQ", 1},    // not ten bytes: accepted, shows the not-recognised message
-      {"200212.MEQX", 1},
-      {"200213.MEQ", 0},  // month out of range
-      {"200200.MEQ", 0},
-      {"000012.MEQ", 0},  // year 0
-      {"-00112.MEQ", 0},  // year -1
+      {"2002.MEQ", 1},  // not ten bytes: accepted, shows the not-recognised message
+      {"200212.MEQX", 1}, {"200213.MEQ", 0},  // month out of range
+      {"200200.MEQ", 0},  {"000012.MEQ", 0},  // year 0
+      {"-00112.MEQ", 0},                      // year -1
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -145,7 +143,9 @@ TEST_F(RegistrationTest, ForwardSlashesDoNotSeparate) {
 
 TEST_F(RegistrationTest, TrailByte5CInTheNameIsNoSeparator) {
   // ソ (0x83 0x5C) followed by "2002.MEQ": the name part is those ten bytes; the year reads 0.
-  const std::string name = "\x83\x5c" "2002.MEQ";
+  const std::string name =
+      "\x83\x5c"
+      "2002.MEQ";
   EXPECT_EQ(Register(name), 0);
   EXPECT_STREQ(FileNamePart(pluginState.targetPath), name.c_str());
   EXPECT_EQ(pluginState.monthGrid, nullptr);
@@ -153,7 +153,9 @@ TEST_F(RegistrationTest, TrailByte5CInTheNameIsNoSeparator) {
 
 TEST_F(RegistrationTest, The5CByteSeparatesInASingleByteCodePage) {
   portable::SetCodePage(portable::CodePage::kSingleByte);
-  EXPECT_EQ(Register("\x83\x5c" "2002.MEQ"), 1);  // name part "2002.MEQ": eight bytes
+  EXPECT_EQ(Register("\x83\x5c"
+                     "2002.MEQ"),
+            1);  // name part "2002.MEQ": eight bytes
   EXPECT_STREQ(FileNamePart(pluginState.targetPath), "2002.MEQ");
   EXPECT_EQ(pluginState.monthGrid, nullptr);
 }
@@ -205,9 +207,14 @@ TEST(TargetNameTest, NamePartFollowsTheLastSeparatingBackslash) {
       {"D:200212.MEQ", "D:200212.MEQ"},  // a drive's colon does not separate
       {"D:/memo/200212.MEQ", "D:/memo/200212.MEQ"},
       {"dir\\", ""},
-      {"a\\\x83\x5c" "b", "\x83\x5c" "b"},      // ソ ends in 0x5C
+      {"a\\\x83\x5c"
+       "b",
+       "\x83\x5c"
+       "b"},                                   // ソ ends in 0x5C
       {"\x95\x5c\\200212.MEQ", "200212.MEQ"},  // 表 then a separator
-      {"\x81\x81\x5c" "x", "x"},  // 0x81 0x81 is one character; the 0x5C after it separates
+      {"\x81\x81\x5c"
+       "x",
+       "x"},  // 0x81 0x81 is one character; the 0x5C after it separates
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
@@ -232,7 +239,7 @@ TEST(TargetNameTest, DecimalFieldsReadLikeAtoi) {
     int32_t value;
   };
   const Case cases[] = {
-      {"2002", 4, 2002}, {"0012", 4, 12}, {" 999", 4, 999}, {"1x.M", 2, 1},
+      {"2002", 4, 2002}, {"0012", 4, 12}, {" 999", 4, 999},  {"1x.M", 2, 1},
       {"-001", 4, -1},   {"+12", 3, 12},  {"\t\n\v7", 4, 7}, {"x123", 4, 0},
       {"--12", 4, 0},    {"12", 2, 12},   {"- 12", 4, 0},
   };

@@ -70,7 +70,8 @@ TEST_F(AllocationSweepTest, PaintsNeedNoHeap) {
   ASSERT_EQ(RegistTargetFile(HostPathOf("200212.MEQ").c_str()), 1);
   const int64_t before = portable::AllocationsRequested();
   portable::FailAllocationsFrom(1);
-  for (int paint = 0; paint < 3; ++paint) host.Paint();
+  for (int paint = 0; paint < 3; ++paint)
+    host.Paint();
   portable::Advance(5000);
   EXPECT_EQ(portable::AllocationsRequested(), before);
   EXPECT_GT(host.paints(), 3);

@@ -10,7 +10,8 @@ class SoakTest : public PluginTest {};
 
 TEST_F(SoakTest, HundredThousandPaintsStayFlat) {
   std::string memo;
-  for (int i = 0; i < 20; ++i) memo += "memo line " + std::to_string(i) + "\n";
+  for (int i = 0; i < 20; ++i)
+    memo += "memo line " + std::to_string(i) + "\n";
   WriteFile(dir() / "200212.MEQ", memo);
   WriteFile(dir() / "200301.MEQ", "only line\n");
   const std::string paths[] = {HostPathOf("200212.MEQ"), HostPathOf("200301.MEQ"),

@@ -5,7 +5,8 @@ namespace recorded {
 std::vector<portable::Operation> OfKind(portable::OpKind kind) {
   std::vector<portable::Operation> found;
   for (const portable::Operation& op : portable::Operations()) {
-    if (op.kind == kind) found.push_back(op);
+    if (op.kind == kind)
+      found.push_back(op);
   }
   return found;
 }
@@ -13,8 +14,8 @@ std::vector<portable::Operation> OfKind(portable::OpKind kind) {
 std::vector<DrawnText> Texts() {
   std::vector<DrawnText> texts;
   for (const portable::Operation& op : OfKind(portable::OpKind::kDrawText)) {
-    texts.push_back({op.text, op.rect, -op.state.originX, -op.state.originY, op.state.textColour,
-                     op.format});
+    texts.push_back(
+        {op.text, op.rect, -op.state.originX, -op.state.originY, op.state.textColour, op.format});
   }
   return texts;
 }
@@ -22,7 +23,8 @@ std::vector<DrawnText> Texts() {
 std::vector<DrawnText> MemoLines() {
   std::vector<DrawnText> lines;
   for (const DrawnText& text : Texts()) {
-    if (text.format == (platform::kDtSingleLine | platform::kDtNoPrefix)) lines.push_back(text);
+    if (text.format == (platform::kDtSingleLine | platform::kDtNoPrefix))
+      lines.push_back(text);
   }
   return lines;
 }

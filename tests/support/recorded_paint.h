@@ -13,8 +13,8 @@ std::vector<portable::Operation> OfKind(portable::OpKind kind);
 
 struct DrawnText {
   std::string text;
-  platform::Rect rect;      // as passed, in the cell's logical coordinates
-  int32_t deviceLeft;       // where the rectangle's (0, 0) landed: minus the window origin
+  platform::Rect rect;  // as passed, in the cell's logical coordinates
+  int32_t deviceLeft;   // where the rectangle's (0, 0) landed: minus the window origin
   int32_t deviceTop;
   platform::Colour colour;  // the text colour it was drawn in
   uint32_t format;
