@@ -13,7 +13,8 @@ int32_t Draw(platform::DeviceContext dc, platform::Rect contentRect) noexcept;
 char* GetAuthor(char* buffer, int32_t length) noexcept;
 // Always 1010.
 int32_t GetPluginVer() noexcept;
-// Registers the target file: 1 when its month was recognised (or the name is not 10 bytes), 0
+// Registers the target file. 1 when its month was recognised and its grid built, and also when
+// the name part is not ten bytes long (the message is painted then); 0 otherwise.
 // otherwise.
 int32_t RegistTargetFile(const char* path) noexcept;
 }

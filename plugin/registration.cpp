@@ -1,10 +1,8 @@
 // RegistTargetFile: takes the target file's path, recognises its month and makes sure the files
 // of the two following months exist beside it.
-#include <cstdio>
 #include <cstring>
 #include <new>
 
-#include "calendar/calendar_date.h"
 #include "calendar/month_grid.h"
 #include "plugin/companion_files.h"
 #include "plugin/exports.h"
