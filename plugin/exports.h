@@ -15,6 +15,5 @@ char* GetAuthor(char* buffer, int32_t length) noexcept;
 int32_t GetPluginVer() noexcept;
 // Registers the target file. 1 when its month was recognised and its grid built, and also when
 // the name part is not ten bytes long (the message is painted then); 0 otherwise.
-// otherwise.
 int32_t RegistTargetFile(const char* path) noexcept;
 }
