@@ -64,6 +64,13 @@ TEST_F(DrawTest, PanelsAndCaptionFollowTheContentRectangle) {
     EXPECT_EQ(caption->text, "02\x94N12\x8c\x8e");  // 02年12月
     EXPECT_EQ(caption->rect, c.caption);
     EXPECT_EQ(caption->colour, kWhite);
+    // The weekday cells start at x = 4 and top + 18, whatever the content rectangle's left.
+    auto firstWeekday = std::find_if(texts.begin(), texts.end(), [](const auto& t) {
+      return t.text == "\x93\xfa";  // 日
+    });
+    ASSERT_NE(firstWeekday, texts.end());
+    EXPECT_EQ(firstWeekday->deviceLeft, 4);
+    EXPECT_EQ(firstWeekday->deviceTop, c.content.top + 18);
 
     // The memo text rectangle is recorded for the ticks: the memo panel inset by 4.
     EXPECT_EQ(pluginState.memoRect,

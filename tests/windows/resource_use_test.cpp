@@ -46,10 +46,10 @@ TEST(ResourceUse, ManyPaintsLeaveGdiObjectsAndHeapFlat) {
     plugin.Draw(canvas.dc(), content);
   const int objects = CountGdiObjects();
   const size_t bytes = HeapBytesInUse();
-  for (int i = 0; i < 2000; ++i)
-    plugin.Draw(canvas.dc(), content);
+  for (int i = 0; i < 10000; ++i)
+    ASSERT_EQ(plugin.Draw(canvas.dc(), content), 1);
   EXPECT_EQ(CountGdiObjects(), objects);
-  // One 100-byte block per paint would be 200000 bytes.
+  // One 100-byte block per paint would be a megabyte.
   EXPECT_LE(HeapBytesInUse(), bytes + 4096);
 }
 
