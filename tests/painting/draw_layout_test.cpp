@@ -147,20 +147,6 @@ TEST_F(DrawTest, LeavesTheDeviceContextAsItFoundItButForAWhiteTextColour) {
   EXPECT_EQ(recorded::OfKind(OpKind::kRestoreDC).size(), 3u * 49u);
 }
 
-TEST_F(DrawTest, DrawingObjectsThatCannotBeMadeLeaveTheContextIntact) {
-  RegisterDecember2002();
-  const portable::DcState before = dc_.state();
-  for (int64_t failing = 1; failing <= 3; ++failing) {
-    SCOPED_TRACE(failing);
-    portable::FailObjectCreationNumber(failing);
-    EXPECT_EQ(Draw(dc_.handle(), {0, 0, 420, 160}), 1);
-    EXPECT_EQ(dc_.state().pen, before.pen);
-    EXPECT_EQ(dc_.state().brush, before.brush);
-    EXPECT_EQ(portable::LiveDrawingObjects(), 0);
-    EXPECT_EQ(portable::RefusedDeletions(), 0);
-  }
-}
-
 TEST_F(DrawTest, WithoutAGridOnlyTheMessageIsDrawn) {
   const char message[] =
       "\x83J\x83\x8c\x83\x93\x83_\x81[\x83t\x83@\x83"

@@ -90,6 +90,7 @@ TEST_F(AllocationSweepTest, DrawingObjectsFailingOneByOne) {
     EXPECT_EQ(dc.state().originX, 0);
     EXPECT_EQ(dc.state().saveDepth, 0);
     EXPECT_EQ(portable::LiveDrawingObjects(), 0);
+    EXPECT_EQ(portable::RefusedDeletions(), 0);
   }
 }
 
