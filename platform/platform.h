@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/wrapping_math.h"
-#include "platform_abi.h"  // from the backend's own directory: MEQ_CALLBACK
+#include "platform_abi.h"   // from the backend's own directory: MEQ_CALLBACK
+#include "wrapping_math.h"  // beside this header, for test programs that see platform/ only
 
 namespace platform {
 
