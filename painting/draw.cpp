@@ -8,7 +8,7 @@
 #include "painting/gdi_guards.h"
 #include "painting/memo_ticker.h"
 #include "painting/palette.h"
-#include "painting/wrapping.h"
+#include "platform/wrapping_math.h"
 #include "plugin/exports.h"
 #include "plugin/plugin_state.h"
 
@@ -37,6 +37,16 @@ void DrawNotRecognisedMessage(platform::DeviceContext dc, const platform::Rect& 
   DrawText(dc, text, content, platform::kDtLeftTop);
 }
 
+// A panel is drawn only when its own brush and pen are both selected: RoundRect would otherwise
+// fill or outline it with whatever the host has selected.
+void DrawPanel(platform::DeviceContext dc, const platform::Rect& panel,
+               const SelectedDrawingObject& brush, const SelectedDrawingObject& pen) {
+  if (brush.selected() && pen.selected()) {
+    platform::RoundRect(dc, panel.left, panel.top, panel.right, panel.bottom, kPanelCornerSize,
+                        kPanelCornerSize);
+  }
+}
+
 // The two black panels; answers the memo text rectangle inside the memo panel.
 platform::Rect DrawPanels(platform::DeviceContext dc, const platform::Rect& content) {
   const int32_t panelBottom = WrappingAdd(content.bottom, -kPanelMargin);
@@ -47,18 +57,15 @@ platform::Rect DrawPanels(platform::DeviceContext dc, const platform::Rect& cont
   platform::SetRect(&memoPanel, calendarPanel.right + kPanelGap, content.top,
                     WrappingAdd(content.right, -kPanelMargin), panelBottom);
 
-  OwnedDrawingObject brush(platform::CreateSolidBrush(kBlack));
-  ScopedSelection brushSelection(dc, brush.get());
-  OwnedDrawingObject whitePen(platform::CreatePen(platform::kPenSolid, 1, kWhite));
-  OwnedDrawingObject blackPen(platform::CreatePen(platform::kPenSolid, 1, kBlack));
-  ScopedSelection penSelection(dc, whitePen.get());
-  platform::RoundRect(dc, memoPanel.left, memoPanel.top, memoPanel.right, memoPanel.bottom,
-                      kPanelCornerSize, kPanelCornerSize);
+  const SelectedDrawingObject brush(dc, platform::CreateSolidBrush(kBlack));
+  const SelectedDrawingObject whitePen(dc, platform::CreatePen(platform::kPenSolid, 1, kWhite));
+  DrawPanel(dc, memoPanel, brush, whitePen);
   platform::InflateRect(&memoPanel, -kMemoTextInset, -kMemoTextInset);
-  penSelection.Select(blackPen.get());
-  platform::RoundRect(dc, calendarPanel.left, calendarPanel.top, calendarPanel.right,
-                      calendarPanel.bottom, kPanelCornerSize, kPanelCornerSize);
-  // Leaving the scope puts the previous pen and brush back, then deletes the three objects.
+  const SelectedDrawingObject blackPen(dc, platform::CreatePen(platform::kPenSolid, 1, kBlack));
+  DrawPanel(dc, calendarPanel, brush, blackPen);
+  // On leaving, each guard puts back the object it displaced and then deletes its own: the black
+  // pen gives way to the white one (or to the host's pen, when the white one was never
+  // selected), the white one to the host's pen, the brush to the host's brush.
   return memoPanel;
 }
 

@@ -3,49 +3,37 @@
 
 #include "platform/platform.h"
 
-// Deletes the object it owns when it goes out of scope.
-class OwnedDrawingObject {
+// Owns a drawing object from the moment it is made and keeps it selected into a device context
+// while it lives. On destruction it first selects back the object it displaced and only then
+// deletes its own, so the object is never deleted while still selected and the device context
+// never keeps a deleted object. Guards of one kind nest: each puts back what it displaced, so the
+// innermost restores the outer guard's object and the outermost the device context's own.
+//
+// An object that could not be made (null) is not selected; one that SelectObject refuses (null
+// answer) is deleted unselected, and nothing is put back that was not taken. selected() tells
+// the caller whether the object is in use, so that nothing is drawn with the host's instead.
+class SelectedDrawingObject {
  public:
-  explicit OwnedDrawingObject(platform::DrawingObject object) : object_(object) {}
-  ~OwnedDrawingObject() {
+  SelectedDrawingObject(platform::DeviceContext dc, platform::DrawingObject madeObject)
+      : dc_(dc), object_(madeObject) {
+    if (object_ != nullptr)
+      displaced_ = platform::SelectObject(dc_, object_);
+  }
+  ~SelectedDrawingObject() {
+    if (displaced_ != nullptr)
+      platform::SelectObject(dc_, displaced_);
     if (object_ != nullptr)
       platform::DeleteObject(object_);
   }
-  OwnedDrawingObject(const OwnedDrawingObject&) = delete;
-  OwnedDrawingObject& operator=(const OwnedDrawingObject&) = delete;
+  SelectedDrawingObject(const SelectedDrawingObject&) = delete;
+  SelectedDrawingObject& operator=(const SelectedDrawingObject&) = delete;
 
-  platform::DrawingObject get() const { return object_; }
-
- private:
-  platform::DrawingObject object_;
-};
-
-// Selects objects of one kind into a device context and puts back the object that was selected
-// before the first of them. A null object (one that could not be made) is not selected, so the
-// original is never lost and never replaced by an object about to be deleted.
-class ScopedSelection {
- public:
-  ScopedSelection(platform::DeviceContext dc, platform::DrawingObject object) : dc_(dc) {
-    Select(object);
-  }
-  ~ScopedSelection() {
-    if (original_ != nullptr)
-      platform::SelectObject(dc_, original_);
-  }
-  ScopedSelection(const ScopedSelection&) = delete;
-  ScopedSelection& operator=(const ScopedSelection&) = delete;
-
-  void Select(platform::DrawingObject object) {
-    if (object == nullptr)
-      return;
-    platform::DrawingObject previous = platform::SelectObject(dc_, object);
-    if (original_ == nullptr)
-      original_ = previous;
-  }
+  bool selected() const { return displaced_ != nullptr; }
 
  private:
   platform::DeviceContext dc_;
-  platform::DrawingObject original_ = nullptr;
+  platform::DrawingObject object_;
+  platform::DrawingObject displaced_ = nullptr;
 };
 
 // Saves the device context's whole state and restores it when it goes out of scope.

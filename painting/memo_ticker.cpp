@@ -4,7 +4,7 @@
 
 #include "painting/balloon_layout.h"
 #include "painting/palette.h"
-#include "painting/wrapping.h"
+#include "platform/wrapping_math.h"
 #include "plugin/plugin_state.h"
 #include "plugin/refresh_timer.h"
 

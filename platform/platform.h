@@ -8,7 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform_abi.h"  // from the backend's own directory: MEQ_CALLBACK
+#include "platform_abi.h"   // from the backend's own directory: MEQ_CALLBACK
+#include "wrapping_math.h"  // beside this header, for test programs that see platform/ only
 
 namespace platform {
 
@@ -74,13 +75,10 @@ inline void SetRect(Rect* rect, int32_t left, int32_t top, int32_t right, int32_
 }
 // Wraps around at 32 bits like the system's own, instead of overflowing.
 inline void InflateRect(Rect* rect, int32_t dx, int32_t dy) {
-  const auto add = [](int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-  };
-  rect->left = add(rect->left, -dx);
-  rect->top = add(rect->top, -dy);
-  rect->right = add(rect->right, dx);
-  rect->bottom = add(rect->bottom, dy);
+  rect->left = WrappingAdd(rect->left, WrappingNegate(dx));
+  rect->top = WrappingAdd(rect->top, WrappingNegate(dy));
+  rect->right = WrappingAdd(rect->right, dx);
+  rect->bottom = WrappingAdd(rect->bottom, dy);
 }
 
 // --- Drawing (GDI) ---

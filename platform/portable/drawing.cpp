@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "platform/portable/simulated_host.h"
 #include "platform/portable/simulation_internal.h"
+#include "platform/wrapping_math.h"
 
 namespace portable {
 
@@ -27,6 +28,10 @@ struct DrawingState {
   int64_t refusedDeletions = 0;
   int64_t creations = 0;
   int64_t failCreation = 0;  // absolute creation number that fails; 0: none
+  int64_t refusedCreations = 0;
+  int64_t unselectableCreation = 0;  // absolute creation number whose object cannot be selected
+  platform::DrawingObject unselectable = nullptr;
+  int64_t refusedSelections = 0;
   platform::DrawingObject stockPen = nullptr;
   platform::DrawingObject stockBrush = nullptr;
 };
@@ -96,9 +101,15 @@ bool IsSelectedAnywhere(platform::DrawingObject object) {
 platform::DrawingObject Create(const ObjectInfo& info, OpKind kind) {
   DrawingState& drawing = Drawing();
   const int64_t number = ++drawing.creations;
-  platform::DrawingObject object = number == drawing.failCreation ? nullptr : NewObject(info);
-  if (object != nullptr)
+  platform::DrawingObject object = nullptr;
+  if (number == drawing.failCreation) {
+    ++drawing.refusedCreations;
+  } else {
+    object = NewObject(info);
     ++drawing.live;
+    if (number == drawing.unselectableCreation)
+      drawing.unselectable = object;
+  }
   Operation& op = Record(kind, nullptr);
   op.object = object;
   op.colour = info.colour;
@@ -141,6 +152,15 @@ int64_t RefusedDeletions() {
 void FailObjectCreationNumber(int64_t n) {
   Drawing().failCreation = n > 0 ? Drawing().creations + n : 0;
 }
+void FailSelectingCreationNumber(int64_t n) {
+  Drawing().unselectableCreation = n > 0 ? Drawing().creations + n : 0;
+}
+int64_t RefusedCreations() {
+  return Drawing().refusedCreations;
+}
+int64_t RefusedSelections() {
+  return Drawing().refusedSelections;
+}
 const std::vector<Operation>& Operations() {
   return Drawing().operations;
 }
@@ -161,6 +181,10 @@ void ResetDrawing() {
   drawing.refusedDeletions = 0;
   drawing.creations = 0;
   drawing.failCreation = 0;
+  drawing.refusedCreations = 0;
+  drawing.unselectableCreation = 0;
+  drawing.unselectable = nullptr;
+  drawing.refusedSelections = 0;
   // Objects are kept (contexts made before may still select them); only new ones are counted.
   // Contexts made before the reset start over with the stock objects.
   for (RecordingDeviceContext::Impl* context : drawing.contexts) {
@@ -194,6 +218,10 @@ DrawingObject SelectObject(DeviceContext dc, DrawingObject object) {
   op.object = object;
   if (context == nullptr || info == nullptr || info->deleted)
     return nullptr;
+  if (object == portable::Drawing().unselectable) {
+    ++portable::Drawing().refusedSelections;
+    return nullptr;
+  }
   DrawingObject& slot = info->kind == ObjectKind::kPen ? context->state.pen : context->state.brush;
   DrawingObject previous = slot;
   slot = object;
@@ -213,6 +241,8 @@ bool DeleteObject(DrawingObject object) {
   }
   info->deleted = true;
   --portable::Drawing().live;
+  if (object == portable::Drawing().unselectable)
+    portable::Drawing().unselectable = nullptr;  // its handle may be reused by a new object
   portable::Drawing().freeSlots.push_back(reinterpret_cast<uintptr_t>(object) - 1);
   return true;
 }
@@ -284,11 +314,8 @@ bool OffsetWindowOrg(DeviceContext dc, int32_t dx, int32_t dy) {
   op.args[1] = dy;
   if (context == nullptr)
     return false;
-  const auto add = [](int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-  };
-  context->state.originX = add(context->state.originX, dx);
-  context->state.originY = add(context->state.originY, dy);
+  context->state.originX = WrappingAdd(context->state.originX, dx);
+  context->state.originY = WrappingAdd(context->state.originY, dy);
   return true;
 }
 

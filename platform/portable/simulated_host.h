@@ -53,6 +53,11 @@ int64_t LiveDrawingObjects();  // made by CreateSolidBrush or CreatePen and not 
 int64_t RefusedDeletions();
 // Make the n-th CreateSolidBrush/CreatePen from now fail (1 = the next one); 0: none.
 void FailObjectCreationNumber(int64_t n);
+// The object of the n-th CreateSolidBrush/CreatePen from now is made, but SelectObject refuses
+// it and answers null (1 = the next one); 0: none.
+void FailSelectingCreationNumber(int64_t n);
+int64_t RefusedCreations();   // creations failed by FailObjectCreationNumber
+int64_t RefusedSelections();  // selections failed by FailSelectingCreationNumber
 
 // --- Device contexts ---
 struct DcState {

@@ -1,12 +1,19 @@
 // Every heap allocation of a scenario fails in turn, first, second, ... until the scenario needs
-// no more: each time the outcome is the documented one and nothing leaks.
+// no more, and so does every drawing object of a paint: each time the outcome is the documented
+// one and nothing leaks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
+#include "painting/palette.h"
 #include "tests/support/plugin_fixture.h"
+#include "tests/support/recorded_paint.h"
 
 namespace {
+
+using portable::OpKind;
 
 class AllocationSweepTest : public PluginTest {
  protected:
@@ -77,14 +84,91 @@ TEST_F(AllocationSweepTest, PaintsNeedNoHeap) {
   EXPECT_GT(host.paints(), 3);
 }
 
+// Each drawing object of a paint fails in turn, once not made at all and once made but refused by
+// SelectObject. The panel that needs it is left out rather than drawn with the host's pen or
+// brush; the other panel, the memo lines, the caption and the cells are drawn all the same; the
+// device context keeps its own pen and brush and nothing leaks.
 TEST_F(AllocationSweepTest, DrawingObjectsFailingOneByOne) {
-  ASSERT_EQ(RegistTargetFile(HostPathOf("200212.MEQ").c_str()), 1);
+  enum class Failure { kNotMade, kNotSelected };
+  struct Case {
+    Failure failure;
+    int64_t creation;  // the paint makes the brush, the memo panel's pen, the calendar panel's pen
+    OpKind kind;       // what that creation makes, to catch a table that no longer matches
+    platform::Colour colour;
+    bool memoPanelDrawn;
+    bool calendarPanelDrawn;
+  };
+  const Case cases[] = {
+      {Failure::kNotMade, 1, OpKind::kCreateSolidBrush, kBlack, false, false},
+      {Failure::kNotMade, 2, OpKind::kCreatePen, kWhite, false, true},
+      {Failure::kNotMade, 3, OpKind::kCreatePen, kBlack, true, false},
+      {Failure::kNotSelected, 1, OpKind::kCreateSolidBrush, kBlack, false, false},
+      {Failure::kNotSelected, 2, OpKind::kCreatePen, kWhite, false, true},
+      {Failure::kNotSelected, 3, OpKind::kCreatePen, kBlack, true, false},
+  };
+  const platform::Rect content{0, 0, 420, 160};
+  const platform::Rect memoPanel{176, 0, 416, 156};
+  const platform::Rect calendarPanel{8, 0, 168, 156};
+  constexpr uint32_t kCellFormat =
+      platform::kDtSingleLine | platform::kDtVCenter | platform::kDtCenter;
+  WriteFile(dir() / "200212.MEQ", "P\nQ\n");
   portable::RecordingDeviceContext dc;
   const portable::DcState before = dc.state();
-  for (int64_t failing = 1; failing <= 4; ++failing) {
-    SCOPED_TRACE(failing);
-    portable::FailObjectCreationNumber(failing);
-    EXPECT_EQ(Draw(dc.handle(), {0, 0, 420, 160}), 1);
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << (c.failure == Failure::kNotMade ? "not made" : "not selected") << ", creation "
+                 << c.creation);
+    ASSERT_EQ(RegistTargetFile(HostPathOf("200212.MEQ").c_str()), 1);  // the memo from its start
+    portable::ClearOperations();
+    const int64_t refusedCreations = portable::RefusedCreations();
+    const int64_t refusedSelections = portable::RefusedSelections();
+    portable::FailObjectCreationNumber(c.failure == Failure::kNotMade ? c.creation : 0);
+    portable::FailSelectingCreationNumber(c.failure == Failure::kNotSelected ? c.creation : 0);
+
+    EXPECT_EQ(Draw(dc.handle(), content), 1);
+
+    // The failure happened, to the object the case names.
+    EXPECT_EQ(portable::RefusedCreations() - refusedCreations, c.failure == Failure::kNotMade);
+    EXPECT_EQ(portable::RefusedSelections() - refusedSelections,
+              c.failure == Failure::kNotSelected);
+    std::vector<portable::Operation> creations;
+    for (const portable::Operation& op : portable::Operations()) {
+      if (op.kind == OpKind::kCreateSolidBrush || op.kind == OpKind::kCreatePen)
+        creations.push_back(op);
+    }
+    ASSERT_EQ(creations.size(), 3u);
+    const portable::Operation& failed = creations[static_cast<size_t>(c.creation - 1)];
+    EXPECT_EQ(failed.kind, c.kind);
+    EXPECT_EQ(failed.colour, c.colour);
+    EXPECT_EQ(failed.object == nullptr, c.failure == Failure::kNotMade);
+
+    // Only the panel whose brush and pen are both in use is drawn, and with them.
+    const auto panels = recorded::OfKind(OpKind::kRoundRect);
+    const auto drawn = [&](const platform::Rect& panel) {
+      return std::count_if(panels.begin(), panels.end(),
+                           [&](const auto& op) { return op.rect == panel; });
+    };
+    EXPECT_EQ(drawn(memoPanel), c.memoPanelDrawn);
+    EXPECT_EQ(drawn(calendarPanel), c.calendarPanelDrawn);
+    EXPECT_EQ(panels.size(), size_t{c.memoPanelDrawn} + size_t{c.calendarPanelDrawn});
+    for (const auto& panel : panels) {
+      EXPECT_NE(panel.state.pen, before.pen);
+      EXPECT_NE(panel.state.brush, before.brush);
+    }
+
+    // The rest of the paint goes on.
+    const auto memoLines = recorded::MemoLines();
+    ASSERT_FALSE(memoLines.empty());
+    EXPECT_EQ(memoLines[0].text, "P");
+    const auto texts = recorded::Texts();
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                            [](const auto& t) { return t.text == "02\x94N12\x8c\x8e"; }),
+              1);  // the caption 02年12月
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                            [&](const auto& t) { return t.format == kCellFormat; }),
+              7 + 31);  // the weekday row and the days of December
+
     EXPECT_EQ(dc.state().pen, before.pen);
     EXPECT_EQ(dc.state().brush, before.brush);
     EXPECT_EQ(dc.state().originX, 0);

@@ -1,5 +1,6 @@
-// Coordinate arithmetic on the host's 32-bit values. The content rectangle comes from the host
-// unchecked; these wrap around like the machine's own 32-bit registers instead of overflowing.
+// 32-bit coordinate arithmetic that wraps around like the machine's own registers instead of
+// overflowing. The host's rectangles arrive unchecked, so every sum over them may leave the range
+// of int32_t; plain arithmetic, usable by every layer and by both backends.
 #pragma once
 
 #include <cstdint>
