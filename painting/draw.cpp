@@ -8,6 +8,7 @@
 #include "painting/gdi_guards.h"
 #include "painting/memo_ticker.h"
 #include "painting/palette.h"
+#include "painting/refresh_timer.h"
 #include "platform/wrapping_math.h"
 #include "plugin/exports.h"
 #include "plugin/plugin_state.h"

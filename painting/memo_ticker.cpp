@@ -6,7 +6,6 @@
 #include "painting/palette.h"
 #include "platform/wrapping_math.h"
 #include "plugin/plugin_state.h"
-#include "plugin/refresh_timer.h"
 
 namespace {
 
@@ -17,27 +16,6 @@ constexpr int32_t kMemoLineBufferSize = 512;
 constexpr uint32_t kMemoLineFormat = platform::kDtSingleLine | platform::kDtNoPrefix;
 
 }  // namespace
-
-void RunTimerStep(const platform::Rect& memoTextRect) {
-  if (pluginState.firstPaintPending != 0) {
-    pluginState.memoRect = memoTextRect;
-    pluginState.firstPaintPending = 0;
-    pluginState.memoScrollOffset = 0;
-    pluginState.hostWindow = FindHostBalloonWindow();
-    if (pluginState.hostWindow != nullptr) {
-      platform::SetTimer(pluginState.hostWindow, kRefreshTimerId, kFirstRefreshPeriodMs,
-                         &RefreshTimerProc);
-      pluginState.timerActive = 1;
-      pluginState.firstTimerPeriod = 1;
-    }
-  } else if (pluginState.firstTimerPeriod != 0) {
-    if (pluginState.hostWindow != nullptr) {
-      platform::SetTimer(pluginState.hostWindow, kRefreshTimerId, kLaterRefreshPeriodMs,
-                         &RefreshTimerProc);
-    }
-    pluginState.firstTimerPeriod = 0;
-  }
-}
 
 void DrawMemoLines(platform::DeviceContext dc, platform::Rect* memoTextRect) {
   // Lines that still fit below the first one; the last of them is clipped at the bottom.
@@ -66,25 +44,4 @@ void DrawMemoLines(platform::DeviceContext dc, platform::Rect* memoTextRect) {
   platform::CloseFile(memo);
 
   pluginState.memoScrollOffset = drawn ? pluginState.memoScrollOffset + 1 : 0;
-}
-
-platform::Window FindHostBalloonWindow() {
-  // Any program can set the property, so only a window of the host's own thread (the thread
-  // that calls the plug-in) is taken for the balloon.
-  for (platform::Window window =
-           platform::GetWindow(platform::GetDesktopWindow(), platform::kGwChild);
-       window != nullptr; window = platform::GetWindow(window, platform::kGwHwndNext)) {
-    if (!platform::IsWindowOfCurrentThread(window))
-      continue;
-    if (platform::GetWindowProperty(window, kBalloonWindowProperty) != nullptr)
-      return window;
-  }
-  return nullptr;
-}
-
-void MEQ_CALLBACK RefreshTimerProc(platform::Window, uint32_t, uintptr_t, uint32_t) {
-  if (pluginState.hostWindow == nullptr || pluginState.firstPaintPending != 0)
-    return;
-  platform::InvalidateRect(pluginState.hostWindow, &pluginState.memoRect, false);
-  platform::UpdateWindow(pluginState.hostWindow);
 }

@@ -2,4 +2,5 @@ set(MEQ_PAINTING_SOURCES
   painting/cell_painters.cpp
   painting/draw.cpp
   painting/memo_ticker.cpp
+  painting/refresh_timer.cpp
 )

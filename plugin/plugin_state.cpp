@@ -1,15 +1,8 @@
 #include "plugin/plugin_state.h"
 
 #include "calendar/month_grid.h"
-#include "plugin/refresh_timer.h"
 
 constinit PluginState pluginState = kInitialPluginState;
-
-void StopRefreshTimer() {
-  if (pluginState.timerActive == 1) {
-    platform::KillTimer(pluginState.hostWindow, kRefreshTimerId);
-  }
-}
 
 void ReleaseRegistration() {
   if (pluginState.targetPath != nullptr) {

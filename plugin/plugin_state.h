@@ -13,8 +13,8 @@ struct PluginState {
   MonthGrid* monthGrid;         // owned grid of the registered month; null when not recognised
   int32_t firstPaintPending;    // the next paint with a grid is the first since load/registration
   int32_t firstTimerPeriod;     // the refresh timer still runs with its first period
-  platform::Window hostWindow;  // the balloon window found at the first paint; null when none
-  platform::Rect memoRect;      // memo text area of the first paint: what every tick invalidates
+  platform::Window hostWindow;  // the balloon window the timer runs on; null when none is known
+  platform::Rect memoRect;      // memo text area of the latest paint: what the next tick repaints
   int32_t memoScrollOffset;     // memo lines skipped at the top
   int32_t timerActive;          // a refresh timer was started on hostWindow
   platform::Module moduleInstance;
@@ -36,7 +36,9 @@ constexpr PluginState kInitialPluginState{
 // Constant-initialised: no constructor runs, so the state is in place before DllMain.
 extern PluginState pluginState;
 
-// Stops timer 1 on hostWindow when one was started (the result of KillTimer is ignored).
+// Stops timer 1 on hostWindow when one was started there and that window is still the balloon
+// (the result of KillTimer is ignored). Registration and unload call it; it is defined with the
+// rest of the refresh timer, in painting/refresh_timer.cpp, which builds on this state.
 void StopRefreshTimer();
 // Releases the path copy and destroys the month grid, leaving both null.
 void ReleaseRegistration();

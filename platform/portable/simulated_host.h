@@ -122,7 +122,14 @@ class RecordingDeviceContext {
 enum class Owner { kCallingThread, kAnotherThread };
 // A new top-level window, placed at the top of the Z order.
 platform::Window CreateTopLevelWindow(Owner owner = Owner::kCallingThread);
+// Destroying a window ends its timers and properties. Its handle names no window afterwards, and
+// no new window gets it again by chance.
 void DestroyWindow(platform::Window window);
+// A new top-level window, on top of the Z order, that gets the handle of a destroyed window, as
+// the system may hand a freed handle out again; null when the handle is not one of a destroyed
+// window.
+platform::Window ReuseWindowHandle(platform::Window destroyedWindow,
+                                   Owner owner = Owner::kCallingThread);
 void SetWindowProperty(platform::Window window, const char* name, void* value);
 // What the window does when it is painted (its WM_PAINT): UpdateWindow calls it at once when the
 // window has an update region, after emptying the region.
@@ -134,6 +141,15 @@ struct Invalidation {
   bool erase;
 };
 const std::vector<Invalidation>& Invalidations();
+
+// The plug-in's questions about windows since the last reset: the steps of walks over the
+// Z order, and the questions about one window.
+struct WindowQueries {
+  int64_t walkSteps;      // GetWindow
+  int64_t propertyReads;  // GetWindowProperty
+  int64_t ownerChecks;    // IsWindowOfCurrentThread
+};
+WindowQueries CountedWindowQueries();
 
 // --- Timers, on a virtual clock in milliseconds ---
 uint64_t Now();

@@ -36,11 +36,15 @@ struct WindowingState {
   SimulatedWindow desktop;
   std::vector<std::unique_ptr<SimulatedWindow>> windows;  // live windows
   std::vector<SimulatedWindow*> zOrder;                   // live top-level windows, top first
+  // Destroyed windows, kept until the next reset so that their handles are not handed out again
+  // by chance; ReuseWindowHandle hands one out on purpose.
+  std::vector<std::unique_ptr<SimulatedWindow>> destroyed;
   std::vector<Invalidation> invalidations;
   std::vector<Timer> timers;
   std::vector<TimerEvent> timerEvents;
   uint64_t now = 0;
   uint64_t timerOrder = 0;
+  WindowQueries queries{};
 };
 
 WindowingState& Windowing() {
@@ -57,6 +61,11 @@ SimulatedWindow* Find(platform::Window window) {
   return nullptr;
 }
 
+bool OwnedByCallingThread(platform::Window window) {
+  SimulatedWindow* simulated = Find(window);
+  return simulated != nullptr && simulated->owner == std::this_thread::get_id();
+}
+
 platform::Window HandleOf(SimulatedWindow* window) {
   return reinterpret_cast<platform::Window>(window);
 }
@@ -69,15 +78,35 @@ std::vector<Timer>::iterator FindTimerEntry(platform::Window window, uintptr_t i
 
 }  // namespace
 
-platform::Window CreateTopLevelWindow(Owner owner) {
+namespace {
+
+// Makes a fresh or destroyed window live, on top of the Z order.
+platform::Window Open(std::unique_ptr<SimulatedWindow> window, Owner owner) {
   WindowingState& windowing = Windowing();
-  auto window = std::make_unique<SimulatedWindow>();
   if (owner == Owner::kCallingThread)
     window->owner = std::this_thread::get_id();
   SimulatedWindow* raw = window.get();
   windowing.windows.push_back(std::move(window));
   windowing.zOrder.insert(windowing.zOrder.begin(), raw);
   return HandleOf(raw);
+}
+
+}  // namespace
+
+platform::Window CreateTopLevelWindow(Owner owner) {
+  return Open(std::make_unique<SimulatedWindow>(), owner);
+}
+
+platform::Window ReuseWindowHandle(platform::Window destroyedWindow, Owner owner) {
+  auto& destroyed = Windowing().destroyed;
+  auto found = std::find_if(destroyed.begin(), destroyed.end(), [&](const auto& owned) {
+    return HandleOf(owned.get()) == destroyedWindow;
+  });
+  if (found == destroyed.end())
+    return nullptr;
+  std::unique_ptr<SimulatedWindow> window = std::move(*found);
+  destroyed.erase(found);
+  return Open(std::move(window), owner);
 }
 
 void DestroyWindow(platform::Window window) {
@@ -87,7 +116,11 @@ void DestroyWindow(platform::Window window) {
   WindowingState& windowing = Windowing();
   std::erase(windowing.zOrder, simulated);
   std::erase_if(windowing.timers, [&](const Timer& t) { return t.window == window; });
-  std::erase_if(windowing.windows, [&](const auto& owned) { return owned.get() == simulated; });
+  auto owned = std::find_if(windowing.windows.begin(), windowing.windows.end(),
+                            [&](const auto& live) { return live.get() == simulated; });
+  **owned = SimulatedWindow{};  // drops its properties and its paint handler now
+  windowing.destroyed.push_back(std::move(*owned));
+  windowing.windows.erase(owned);
 }
 
 void SetWindowProperty(platform::Window window, const char* name, void* value) {
@@ -152,17 +185,23 @@ const std::vector<TimerEvent>& TimerEvents() {
   return Windowing().timerEvents;
 }
 
+WindowQueries CountedWindowQueries() {
+  return Windowing().queries;
+}
+
 namespace internal {
 
 void ResetWindowsAndTimers() {
   WindowingState& windowing = Windowing();
   // Handles of windows made before the reset name nothing any more.
   windowing.windows.clear();
+  windowing.destroyed.clear();
   windowing.zOrder.clear();
   windowing.invalidations.clear();
   windowing.timers.clear();
   windowing.timerEvents.clear();
   windowing.now = 0;
+  windowing.queries = {};
 }
 
 }  // namespace internal
@@ -175,6 +214,7 @@ Window GetDesktopWindow() {
 }
 
 Window GetWindow(Window window, uint32_t relation) {
+  ++portable::Windowing().queries.walkSteps;
   auto& zOrder = portable::Windowing().zOrder;
   if (window == GetDesktopWindow()) {
     return relation == kGwChild && !zOrder.empty() ? portable::HandleOf(zOrder.front()) : nullptr;
@@ -189,6 +229,7 @@ Window GetWindow(Window window, uint32_t relation) {
 }
 
 void* GetWindowProperty(Window window, const char* name) {
+  ++portable::Windowing().queries.propertyReads;
   portable::SimulatedWindow* simulated = portable::Find(window);
   if (simulated == nullptr || name == nullptr)
     return nullptr;
@@ -200,13 +241,13 @@ void* GetWindowProperty(Window window, const char* name) {
 }
 
 bool IsWindowOfCurrentThread(Window window) {
-  portable::SimulatedWindow* simulated = portable::Find(window);
-  return simulated != nullptr && simulated->owner == std::this_thread::get_id();
+  ++portable::Windowing().queries.ownerChecks;
+  return portable::OwnedByCallingThread(window);
 }
 
 uintptr_t SetTimer(Window window, uintptr_t timerId, uint32_t periodMs, TimerProc callback) {
   // Windows binds a window's timers to the thread that owns the window.
-  if (!IsWindowOfCurrentThread(window) || callback == nullptr)
+  if (!portable::OwnedByCallingThread(window) || callback == nullptr)
     return 0;
   auto& windowing = portable::Windowing();
   const uint32_t period = std::max(periodMs, portable::kMinimumTimerPeriod);

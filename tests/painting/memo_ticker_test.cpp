@@ -1,5 +1,4 @@
-// The memo panel's lines, their advance at every paint, and the refresh timer on the host's
-// balloon window.
+// The memo panel's lines and their advance at every paint.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -148,107 +147,6 @@ TEST_F(MemoTickerTest, MissingFileKeepsTheOffsetAndTheTimerTicks) {
   EXPECT_GT(static_cast<size_t>(host.paints()), paints);
   EXPECT_EQ(pluginState.memoScrollOffset, 2);
   EXPECT_TRUE(recorded::MemoLines().empty());
-}
-
-TEST_F(MemoTickerTest, TimerStartsAt2500MsThenRunsEvery600Ms) {
-  portable::BalloonHost host;
-  RegisterMemo("P\nQ\nR\n");
-  host.Paint();
-  auto timer = portable::FindTimer(host.window(), 1);
-  ASSERT_TRUE(timer.has_value());
-  EXPECT_EQ(timer->period, 2500u);
-  EXPECT_EQ(pluginState.timerActive, 1);
-  EXPECT_EQ(pluginState.firstTimerPeriod, 1);
-
-  portable::Advance(2499);
-  EXPECT_EQ(host.paints(), 1);
-  portable::Advance(1);  // the tick paints at once, nested in the timer callback
-  EXPECT_EQ(host.paints(), 2);
-  EXPECT_EQ(portable::FindTimer(host.window(), 1)->period, 600u);
-  EXPECT_EQ(pluginState.firstTimerPeriod, 0);
-  portable::Advance(599);
-  EXPECT_EQ(host.paints(), 2);
-  portable::Advance(1);
-  EXPECT_EQ(host.paints(), 3);
-  portable::Advance(600 * 10);
-  EXPECT_EQ(host.paints(), 13);
-
-  // Every tick invalidated the first paint's memo rectangle without erasing.
-  ASSERT_EQ(portable::Invalidations().size(), 12u);
-  for (const auto& invalidation : portable::Invalidations()) {
-    EXPECT_EQ(invalidation.window, host.window());
-    EXPECT_EQ(invalidation.rect.left, 180);
-    EXPECT_EQ(invalidation.rect.bottom, 152);
-    EXPECT_FALSE(invalidation.erase);
-  }
-  // The timer was set twice only: 2500 at the first paint, 600 at the second.
-  std::vector<uint32_t> periods;
-  for (const auto& event : portable::TimerEvents()) {
-    if (event.kind == portable::TimerEventKind::kSet)
-      periods.push_back(event.period);
-  }
-  EXPECT_EQ(periods, (std::vector<uint32_t>{2500, 600}));
-}
-
-TEST_F(MemoTickerTest, ReregistrationWhileTickingStartsOverWith2500Ms) {
-  portable::BalloonHost host;
-  RegisterMemo("P\nQ\nR\n");
-  host.Paint();
-  portable::Advance(2500 + 600);
-  ASSERT_EQ(host.paints(), 3);
-  RegisterMemo(nullptr);
-  portable::Advance(5000);
-  EXPECT_EQ(host.paints(), 3);  // no timer until the next paint
-  host.set_content({0, 0, 300, 120});
-  EXPECT_EQ(PaintLines(host), (Lines{"P", "Q", "R"}));
-  EXPECT_EQ(pluginState.memoScrollOffset, 1);
-  EXPECT_EQ(portable::FindTimer(host.window(), 1)->period, 2500u);
-  EXPECT_EQ(pluginState.memoRect.right, 292);  // the new first paint's rectangle
-}
-
-TEST_F(MemoTickerTest, TheFirstMarkedWindowOfTheCallingThreadInZOrderGetsTheTimer) {
-  portable::BalloonHost lower;
-  portable::BalloonHost higher;  // made later: above the first
-  static char mark = 1;
-  platform::Window foreign = portable::CreateTopLevelWindow(portable::Owner::kAnotherThread);
-  portable::SetWindowProperty(foreign, kBalloonWindowProperty, &mark);  // topmost of all
-  platform::Window nullMarked = portable::CreateTopLevelWindow();
-  portable::SetWindowProperty(nullMarked, kBalloonWindowProperty, nullptr);
-  portable::CreateTopLevelWindow();  // unmarked, topmost
-
-  EXPECT_EQ(FindHostBalloonWindow(), higher.window());
-  RegisterMemo("P\n");
-  lower.Paint();
-  EXPECT_EQ(pluginState.hostWindow, higher.window());
-  EXPECT_TRUE(portable::FindTimer(higher.window(), 1).has_value());
-  EXPECT_FALSE(portable::FindTimer(lower.window(), 1).has_value());
-  EXPECT_FALSE(portable::FindTimer(foreign, 1).has_value());
-}
-
-TEST_F(MemoTickerTest, WithoutABalloonWindowNoTimerRunsButPaintsStillAdvance) {
-  RegisterMemo("P\nQ\n");
-  portable::RecordingDeviceContext dc;
-  Draw(dc.handle(), {0, 0, 420, 160});
-  EXPECT_EQ(pluginState.hostWindow, nullptr);
-  EXPECT_EQ(pluginState.timerActive, 0);
-  EXPECT_EQ(pluginState.firstTimerPeriod, 0);
-  EXPECT_EQ(portable::RunningTimers(), 0u);
-  Draw(dc.handle(), {0, 0, 420, 160});
-  EXPECT_EQ(pluginState.memoScrollOffset, 2);
-  RefreshTimerProc(nullptr, 0x113, 1, 0);
-  EXPECT_TRUE(portable::Invalidations().empty());
-}
-
-TEST_F(MemoTickerTest, ATickBeforeTheFirstPaintDoesNothing) {
-  portable::BalloonHost host;
-  RegisterMemo("P\n");
-  host.Paint();
-  RegisterMemo("P\n");                     // first paint pending again, hostWindow reset
-  pluginState.hostWindow = host.window();  // even with a window at hand
-  RefreshTimerProc(host.window(), 0x113, 1, 0);
-  EXPECT_TRUE(portable::Invalidations().empty());
-  EXPECT_EQ(host.paints(), 1);
-  pluginState.hostWindow = nullptr;
 }
 
 TEST_F(MemoTickerTest, APaintWithoutAGridDoesNotMoveTheMemo) {

@@ -27,9 +27,16 @@ BalloonWindow::BalloonWindow() {
 }
 
 BalloonWindow::~BalloonWindow() {
+  Close();
+}
+
+void BalloonWindow::Close() {
+  if (window_ == nullptr)
+    return;
   ::RemovePropA(window_, kBalloonProperty);
   ::SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
   ::DestroyWindow(window_);
+  window_ = nullptr;
   DispatchPending();
 }
 

@@ -25,6 +25,8 @@ class BalloonWindow {
   BalloonWindow& operator=(const BalloonWindow&) = delete;
 
   HWND handle() const { return window_; }
+  // Destroys the window, as the host closes a balloon; the destructor then does nothing more.
+  void Close();
   // The paints call this Draw; null makes them paint nothing (after the library is gone).
   void SetDraw(DrawFunction draw) { draw_ = draw; }
   void Show();

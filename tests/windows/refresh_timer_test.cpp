@@ -1,16 +1,42 @@
 // The refresh timer on a real balloon window of this thread: its periods, what each tick
-// repaints, and that unloading the library stops it before its callback goes away.
+// repaints, that it moves to a new balloon when the host closes the old one, and that unloading
+// the library stops it before its callback goes away.
 //
-// Wine's timers jitter on a loaded machine, so the periods are checked with loose bounds.
+// Wine's timers jitter on a loaded machine: a single gap can come late, so the later period is
+// checked on the median of several gaps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "balloon_window.h"
 #include "plugin_library.h"
 #include "test_files.h"
 
 namespace {
+
+double MedianGap(const std::vector<BalloonPaint>& paints, size_t from) {
+  std::vector<double> gaps;
+  for (size_t i = from; i < paints.size(); ++i)
+    gaps.push_back(paints[i].seconds - paints[i - 1].seconds);
+  std::sort(gaps.begin(), gaps.end());
+  return gaps.empty() ? 0.0 : gaps[gaps.size() / 2];
+}
+
+// Every paint from the second on was a tick's: it repainted the memo text area of the window's
+// size, without erasing it.
+void ExpectTickRepaints(const std::vector<BalloonPaint>& paints) {
+  const RECT memoText{180, 4, BalloonWindow::kWidth - 8, BalloonWindow::kHeight - 8};
+  for (size_t i = 1; i < paints.size(); ++i) {
+    const RECT& area = paints[i].updateArea;
+    EXPECT_TRUE(area.left == memoText.left && area.top == memoText.top &&
+                area.right == memoText.right && area.bottom == memoText.bottom)
+        << "tick " << i << " repainted (" << area.left << ", " << area.top << ", " << area.right
+        << ", " << area.bottom << ")";
+    EXPECT_FALSE(paints[i].erase) << "tick " << i;
+  }
+}
 
 class RefreshTimer : public testing::Test {
  protected:
@@ -30,28 +56,37 @@ class RefreshTimer : public testing::Test {
 };
 
 TEST_F(RefreshTimer, FirstTickAfterTwoAndAHalfSecondsThenEverySixTenths) {
-  balloon_.PumpUntilPaints(6, 10.0);
+  // Seven gaps at the later period after the first tick.
+  balloon_.PumpUntilPaints(9, 15.0);
   const auto& paints = balloon_.paints();
-  ASSERT_EQ(paints.size(), 6u);
+  ASSERT_EQ(paints.size(), 9u);
 
   const double first = paints[1].seconds - paints[0].seconds;
   EXPECT_GE(first, 2.0);
   EXPECT_LE(first, 5.0);
-  for (size_t i = 2; i < paints.size(); ++i) {
-    const double later = paints[i].seconds - paints[i - 1].seconds;
-    EXPECT_GE(later, 0.3) << "tick " << i;
-    EXPECT_LE(later, 2.0) << "tick " << i;
-  }
-  // Every tick repaints the memo text area of the first paint, without erasing it.
-  const RECT memoText{180, 4, BalloonWindow::kWidth - 8, BalloonWindow::kHeight - 8};
-  for (size_t i = 1; i < paints.size(); ++i) {
-    const RECT& area = paints[i].updateArea;
-    EXPECT_TRUE(area.left == memoText.left && area.top == memoText.top &&
-                area.right == memoText.right && area.bottom == memoText.bottom)
-        << "tick " << i << " repainted (" << area.left << ", " << area.top << ", " << area.right
-        << ", " << area.bottom << ")";
-    EXPECT_FALSE(paints[i].erase) << "tick " << i;
-  }
+  // A late tick lengthens one gap (and may shorten the next), so the median of seven stays near
+  // the period on a loaded machine; periods of 300 ms and 1,000 ms both fall outside.
+  const double later = MedianGap(paints, 2);
+  EXPECT_GE(later, 0.5);
+  EXPECT_LE(later, 0.9);
+  ExpectTickRepaints(paints);
+}
+
+TEST_F(RefreshTimer, MovesToANewBalloonWhenTheHostClosesTheOldOne) {
+  balloon_.PumpUntilPaints(2, 8.0);  // ticking on the first balloon
+  ASSERT_EQ(balloon_.paints().size(), 2u);
+  balloon_.Close();
+
+  BalloonWindow next;
+  next.SetDraw(plugin_.Draw);
+  next.Show();  // its first paint finds it and starts the timer there
+  ASSERT_EQ(next.paints().size(), 1u);
+  // Over about three seconds: the first tick after 2.5 s, the next 0.6 s later.
+  next.PumpUntilPaints(3, 5.0);
+  const auto& paints = next.paints();
+  ASSERT_EQ(paints.size(), 3u) << "timer repaints on the new balloon";
+  EXPECT_GE(paints[1].seconds - paints[0].seconds, 2.0);
+  ExpectTickRepaints(paints);
 }
 
 TEST_F(RefreshTimer, UnloadingStopsTheTimerBeforeItsCallbackIsGone) {

@@ -203,6 +203,13 @@ TEST(Win32Backend, WindowsOfThisThreadAndTheirProperties) {
   EXPECT_TRUE(platform::IsWindowOfCurrentThread(window));
   EXPECT_FALSE(IsWindowOfOtherThreadOwnedByCaller());
   EXPECT_FALSE(platform::IsWindowOfCurrentThread(platform::GetDesktopWindow()));
+  // A handle whose window is gone belongs to no thread: the plug-in's check of its known
+  // balloon relies on it.
+  HWND gone = ::CreateWindowExA(0, "STATIC", "gone", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                nullptr, nullptr);
+  ASSERT_NE(gone, nullptr);
+  ::DestroyWindow(gone);
+  EXPECT_FALSE(platform::IsWindowOfCurrentThread(Wnd(gone)));
 
   EXPECT_EQ(platform::GetWindowProperty(window, "__QWA_FUKIDASHI_TAG"), reinterpret_cast<void*>(1));
   EXPECT_EQ(platform::GetWindowProperty(window, "no such property"), nullptr);

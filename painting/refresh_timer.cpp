@@ -1,0 +1,84 @@
+#include "painting/refresh_timer.h"
+
+#include "plugin/plugin_state.h"
+
+namespace {
+
+// A window is the host's balloon while it belongs to the calling thread and carries the balloon
+// property with a non-null value. Any program can set the property, so only a window of the
+// host's own thread (the thread that calls the plug-in) is taken. A handle that no longer names a
+// window belongs to no thread, and one that the system has handed to an unmarked window lacks
+// the property: both fail here.
+bool IsHostBalloonWindow(platform::Window window) {
+  return window != nullptr && platform::IsWindowOfCurrentThread(window) &&
+         platform::GetWindowProperty(window, kBalloonWindowProperty) != nullptr;
+}
+
+// Looks the balloon window up and starts the timer on it with its first period. The window known
+// before, if any, is forgotten: the host closed it (its timer went with it) or took its mark away
+// (its timer stops itself at its next tick, see RefreshTimerProc).
+void StartOnBalloonWindow() {
+  pluginState.hostWindow = FindHostBalloonWindow();
+  if (pluginState.hostWindow == nullptr) {
+    pluginState.timerActive = 0;
+    pluginState.firstTimerPeriod = 0;
+    return;
+  }
+  // The result is not examined: without a timer the memo still moves at the host's own paints.
+  platform::SetTimer(pluginState.hostWindow, kRefreshTimerId, kFirstRefreshPeriodMs,
+                     &RefreshTimerProc);
+  pluginState.timerActive = 1;
+  pluginState.firstTimerPeriod = 1;
+}
+
+}  // namespace
+
+void RunTimerStep(const platform::Rect& memoTextRect) {
+  // The host may have resized the balloon since the last paint: the next tick repaints the memo
+  // area of this one.
+  pluginState.memoRect = memoTextRect;
+  const bool firstPaint = pluginState.firstPaintPending != 0;
+  if (firstPaint) {
+    pluginState.firstPaintPending = 0;
+    pluginState.memoScrollOffset = 0;
+  }
+  // Balloons come and go. While the known one lives, this costs two calls on its handle and no
+  // walk over the windows; the memo keeps its place when the timer moves to a new balloon.
+  if (firstPaint || !IsHostBalloonWindow(pluginState.hostWindow)) {
+    StartOnBalloonWindow();
+  } else if (pluginState.firstTimerPeriod != 0) {
+    platform::SetTimer(pluginState.hostWindow, kRefreshTimerId, kLaterRefreshPeriodMs,
+                       &RefreshTimerProc);
+    pluginState.firstTimerPeriod = 0;
+  }
+}
+
+void StopRefreshTimer() {
+  // Only on the window that the timer was started on. A closed balloon took its timer with it,
+  // and its handle may by now name another window, whose timer 1 is not the plug-in's.
+  if (pluginState.timerActive == 1 && IsHostBalloonWindow(pluginState.hostWindow))
+    platform::KillTimer(pluginState.hostWindow, kRefreshTimerId);
+}
+
+platform::Window FindHostBalloonWindow() {
+  for (platform::Window window =
+           platform::GetWindow(platform::GetDesktopWindow(), platform::kGwChild);
+       window != nullptr; window = platform::GetWindow(window, platform::kGwHwndNext)) {
+    if (IsHostBalloonWindow(window))
+      return window;
+  }
+  return nullptr;
+}
+
+void MEQ_CALLBACK RefreshTimerProc(platform::Window window, uint32_t, uintptr_t, uint32_t) {
+  if (window != nullptr && window != pluginState.hostWindow) {
+    // Only the plug-in's timer calls this callback, so this is its timer on a window that is no
+    // longer the balloon: one that lost its mark while the timer ran on it. It has no work left.
+    platform::KillTimer(window, kRefreshTimerId);
+    return;
+  }
+  if (pluginState.hostWindow == nullptr || pluginState.firstPaintPending != 0)
+    return;
+  platform::InvalidateRect(pluginState.hostWindow, &pluginState.memoRect, false);
+  platform::UpdateWindow(pluginState.hostWindow);
+}

@@ -1,0 +1,287 @@
+// The refresh timer on the host's balloon window: its periods, what each tick repaints, and how it
+// follows the host when balloons close, open and change their size.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "painting/refresh_timer.h"
+#include "tests/support/plugin_fixture.h"
+#include "tests/support/recorded_paint.h"
+
+namespace {
+
+using Periods = std::vector<uint32_t>;
+
+class RefreshTimerTest : public PluginTest {
+ protected:
+  // Registers December 2002 with a memo of three lines.
+  void RegisterMemo() {
+    WriteFile(dir() / "200212.MEQ", "P\nQ\nR\n");
+    ASSERT_EQ(RegistTargetFile(HostPathOf("200212.MEQ").c_str()), 1);
+  }
+
+  // The periods that the timer was set with on the window, in order.
+  static Periods PeriodsSetOn(platform::Window window) {
+    Periods periods;
+    for (const auto& event : portable::TimerEvents()) {
+      if (event.kind == portable::TimerEventKind::kSet && event.window == window)
+        periods.push_back(event.period);
+    }
+    return periods;
+  }
+
+  // The period of timer 1 on the window; 0 when it runs none.
+  static uint32_t PeriodOn(platform::Window window) {
+    const auto timer = portable::FindTimer(window, 1);
+    return timer.has_value() ? timer->period : 0;
+  }
+
+  static bool KilledOn(platform::Window window) {
+    for (const auto& event : portable::TimerEvents()) {
+      if (event.kind == portable::TimerEventKind::kKill && event.window == window)
+        return true;
+    }
+    return false;
+  }
+
+  // The window of a balloon that the host has closed; its handle names no window any more.
+  static platform::Window Close(std::unique_ptr<portable::BalloonHost>& host) {
+    const platform::Window closed = host->window();
+    host.reset();
+    return closed;
+  }
+
+  // From a first paint of a balloon on: the timer ticks at 2500 ms, is re-timed by the paint that
+  // tick makes, and then ticks every 600 ms.
+  static void ExpectFirstThenLaterPeriod(portable::BalloonHost& host) {
+    const int paints = host.paints();
+    EXPECT_EQ(PeriodOn(host.window()), 2500u);
+    portable::Advance(2499);
+    EXPECT_EQ(host.paints(), paints);
+    portable::Advance(1);  // the tick paints at once, nested in the timer callback
+    EXPECT_EQ(host.paints(), paints + 1);
+    EXPECT_EQ(PeriodOn(host.window()), 600u);
+    portable::Advance(599);
+    EXPECT_EQ(host.paints(), paints + 1);
+    portable::Advance(1);
+    EXPECT_EQ(host.paints(), paints + 2);
+  }
+};
+
+TEST_F(RefreshTimerTest, TimerStartsAt2500MsThenRunsEvery600Ms) {
+  portable::BalloonHost host;
+  RegisterMemo();
+  host.Paint();
+  EXPECT_EQ(pluginState.timerActive, 1);
+  EXPECT_EQ(pluginState.firstTimerPeriod, 1);
+  ExpectFirstThenLaterPeriod(host);
+  EXPECT_EQ(pluginState.firstTimerPeriod, 0);
+  portable::Advance(600 * 10);
+  EXPECT_EQ(host.paints(), 13);
+
+  // Every tick invalidated the memo rectangle without erasing.
+  ASSERT_EQ(portable::Invalidations().size(), 12u);
+  for (const auto& invalidation : portable::Invalidations()) {
+    EXPECT_EQ(invalidation.window, host.window());
+    EXPECT_EQ(invalidation.rect, (platform::Rect{180, 4, 412, 152}));
+    EXPECT_FALSE(invalidation.erase);
+  }
+  // The timer was set twice only: 2500 at the first paint, 600 at the second.
+  EXPECT_EQ(PeriodsSetOn(host.window()), (Periods{2500, 600}));
+}
+
+TEST_F(RefreshTimerTest, ReregistrationWhileTickingStartsOverWith2500Ms) {
+  portable::BalloonHost host;
+  RegisterMemo();
+  host.Paint();
+  portable::Advance(2500 + 600);
+  ASSERT_EQ(host.paints(), 3);
+  ASSERT_EQ(RegistTargetFile(HostPathOf("200212.MEQ").c_str()), 1);
+  portable::Advance(5000);
+  EXPECT_EQ(host.paints(), 3);  // no timer until the next paint
+  host.set_content({0, 0, 300, 120});
+  portable::ClearOperations();
+  host.Paint();
+  ASSERT_FALSE(recorded::MemoLines().empty());
+  EXPECT_EQ(recorded::MemoLines().front().text, "P");
+  EXPECT_EQ(pluginState.memoScrollOffset, 1);
+  EXPECT_EQ(PeriodOn(host.window()), 2500u);
+  EXPECT_EQ(pluginState.memoRect.right, 292);  // the new first paint's rectangle
+}
+
+TEST_F(RefreshTimerTest, TheFirstMarkedWindowOfTheCallingThreadInZOrderGetsTheTimer) {
+  portable::BalloonHost lower;
+  portable::BalloonHost higher;  // made later: above the first
+  static char mark = 1;
+  platform::Window foreign = portable::CreateTopLevelWindow(portable::Owner::kAnotherThread);
+  portable::SetWindowProperty(foreign, kBalloonWindowProperty, &mark);  // topmost of all
+  platform::Window nullMarked = portable::CreateTopLevelWindow();
+  portable::SetWindowProperty(nullMarked, kBalloonWindowProperty, nullptr);
+  portable::CreateTopLevelWindow();  // unmarked, topmost
+
+  EXPECT_EQ(FindHostBalloonWindow(), higher.window());
+  RegisterMemo();
+  lower.Paint();
+  EXPECT_EQ(pluginState.hostWindow, higher.window());
+  EXPECT_TRUE(portable::FindTimer(higher.window(), 1).has_value());
+  EXPECT_FALSE(portable::FindTimer(lower.window(), 1).has_value());
+  EXPECT_FALSE(portable::FindTimer(foreign, 1).has_value());
+}
+
+TEST_F(RefreshTimerTest, WithoutABalloonWindowNoTimerRunsUntilOneOpens) {
+  RegisterMemo();
+  portable::RecordingDeviceContext dc;
+  Draw(dc.handle(), {0, 0, 420, 160});
+  EXPECT_EQ(pluginState.hostWindow, nullptr);
+  EXPECT_EQ(pluginState.timerActive, 0);
+  EXPECT_EQ(pluginState.firstTimerPeriod, 0);
+  EXPECT_EQ(portable::RunningTimers(), 0u);
+  Draw(dc.handle(), {0, 0, 420, 160});
+  EXPECT_EQ(pluginState.memoScrollOffset, 2);
+  RefreshTimerProc(nullptr, 0x113, 1, 0);
+  EXPECT_TRUE(portable::Invalidations().empty());
+
+  // A balloon that opens later is found by the next paint; the memo keeps its place.
+  portable::BalloonHost host;
+  host.Paint();
+  EXPECT_EQ(pluginState.hostWindow, host.window());
+  EXPECT_EQ(pluginState.memoScrollOffset, 3);
+  ExpectFirstThenLaterPeriod(host);
+}
+
+TEST_F(RefreshTimerTest, ATickBeforeTheFirstPaintDoesNothing) {
+  portable::BalloonHost host;
+  RegisterMemo();
+  host.Paint();
+  RegisterMemo();                          // first paint pending again, hostWindow reset
+  pluginState.hostWindow = host.window();  // even with a window at hand
+  RefreshTimerProc(host.window(), 0x113, 1, 0);
+  EXPECT_TRUE(portable::Invalidations().empty());
+  EXPECT_EQ(host.paints(), 1);
+  pluginState.hostWindow = nullptr;
+}
+
+TEST_F(RefreshTimerTest, AClosedBalloonsTimerMovesToTheNextBalloonAtItsFirstPaint) {
+  auto first = std::make_unique<portable::BalloonHost>();
+  RegisterMemo();
+  first->Paint();
+  portable::Advance(2500 + 600);
+  ASSERT_EQ(first->paints(), 3);
+  ASSERT_EQ(pluginState.memoScrollOffset, 3);
+  const platform::Window closed = Close(first);
+  const size_t invalidations = portable::Invalidations().size();
+
+  portable::BalloonHost second;
+  portable::Advance(5000);
+  EXPECT_EQ(second.paints(), 0);  // the timer went with the closed balloon
+  portable::ClearOperations();
+  second.Paint();
+  EXPECT_EQ(pluginState.hostWindow, second.window());
+  EXPECT_TRUE(recorded::MemoLines().empty());  // the memo kept its place: past the last line
+  EXPECT_EQ(pluginState.memoScrollOffset, 0);
+  ExpectFirstThenLaterPeriod(second);
+  EXPECT_EQ(PeriodsSetOn(second.window()), (Periods{2500, 600}));
+  EXPECT_FALSE(KilledOn(closed));
+  for (size_t i = invalidations; i < portable::Invalidations().size(); ++i)
+    EXPECT_EQ(portable::Invalidations()[i].window, second.window());
+}
+
+TEST_F(RefreshTimerTest, AHandleReusedByAnUnmarkedWindowIsNotTaken) {
+  auto first = std::make_unique<portable::BalloonHost>();
+  RegisterMemo();
+  first->Paint();
+  const platform::Window closed = Close(first);
+  portable::BalloonHost second;
+  // The system hands the closed balloon's handle to a new window without the mark, on top.
+  ASSERT_EQ(portable::ReuseWindowHandle(closed), closed);
+
+  second.Paint();
+  EXPECT_EQ(pluginState.hostWindow, second.window());
+  EXPECT_FALSE(portable::FindTimer(closed, 1).has_value());
+  ExpectFirstThenLaterPeriod(second);
+  for (const auto& invalidation : portable::Invalidations())
+    EXPECT_EQ(invalidation.window, second.window());
+}
+
+void MEQ_CALLBACK AnotherTimersCallback(platform::Window, uint32_t, uintptr_t, uint32_t) {}
+
+TEST_F(RefreshTimerTest, StoppingLeavesTimer1OfAWindowThatReusedTheHandle) {
+  enum class Stop { kRegistration, kUnload };
+  for (const Stop stop : {Stop::kRegistration, Stop::kUnload}) {
+    SCOPED_TRACE(stop == Stop::kRegistration ? "registration" : "unload");
+    auto balloon = std::make_unique<portable::BalloonHost>();
+    RegisterMemo();
+    balloon->Paint();
+    ASSERT_EQ(pluginState.timerActive, 1);
+    const platform::Window closed = Close(balloon);
+    // Another window of the host's thread gets the handle and runs a timer 1 of its own.
+    ASSERT_EQ(portable::ReuseWindowHandle(closed), closed);
+    ASSERT_NE(platform::SetTimer(closed, 1, 1000, &AnotherTimersCallback), 0u);
+
+    if (stop == Stop::kRegistration) {
+      RegisterMemo();
+    } else {
+      portable::UnloadPlugin();
+      portable::LoadPlugin();
+    }
+    EXPECT_EQ(PeriodOn(closed), 1000u);
+    EXPECT_FALSE(KilledOn(closed));
+    portable::DestroyWindow(closed);
+  }
+}
+
+TEST_F(RefreshTimerTest, ATimerLeftOnABalloonThatLostItsMarkStopsAtItsNextTick) {
+  portable::BalloonHost first;
+  RegisterMemo();
+  first.Paint();
+  portable::Advance(2500);  // re-timed to 600 ms
+  portable::SetWindowProperty(first.window(), kBalloonWindowProperty, nullptr);
+  portable::BalloonHost second;
+  second.Paint();
+  EXPECT_EQ(pluginState.hostWindow, second.window());
+  const int firstPaints = first.paints();
+  const size_t invalidations = portable::Invalidations().size();
+
+  ExpectFirstThenLaterPeriod(second);
+  EXPECT_FALSE(portable::FindTimer(first.window(), 1).has_value());
+  EXPECT_TRUE(KilledOn(first.window()));
+  EXPECT_EQ(first.paints(), firstPaints);
+  for (size_t i = invalidations; i < portable::Invalidations().size(); ++i)
+    EXPECT_EQ(portable::Invalidations()[i].window, second.window());
+}
+
+TEST_F(RefreshTimerTest, AfterAResizeTheNextTickRepaintsTheNewMemoRectangle) {
+  portable::BalloonHost host({0, 0, 400, 170});
+  RegisterMemo();
+  host.Paint();
+  portable::Advance(2500);
+  ASSERT_EQ(portable::Invalidations().size(), 1u);
+  EXPECT_EQ(portable::Invalidations().back().rect, (platform::Rect{180, 4, 392, 162}));
+
+  host.set_content({0, 0, 500, 200});
+  host.Paint();  // the host paints the resized balloon whole
+  portable::Advance(600);
+  ASSERT_EQ(portable::Invalidations().size(), 2u);
+  EXPECT_EQ(portable::Invalidations().back().rect, (platform::Rect{180, 4, 492, 192}));
+}
+
+TEST_F(RefreshTimerTest, WhileTheBalloonLivesAPaintAsksAboutItsWindowOnlyAndWalksNoWindows) {
+  portable::BalloonHost host;
+  for (int i = 0; i < 20; ++i)
+    portable::CreateTopLevelWindow();  // above the balloon: a walk would step over them all
+  RegisterMemo();
+  host.Paint();
+  ASSERT_EQ(pluginState.hostWindow, host.window());
+
+  const portable::WindowQueries before = portable::CountedWindowQueries();
+  constexpr int kPaints = 10;
+  for (int i = 0; i < kPaints; ++i)
+    host.Paint();
+  const portable::WindowQueries after = portable::CountedWindowQueries();
+  EXPECT_EQ(after.walkSteps, before.walkSteps);
+  EXPECT_EQ(after.ownerChecks - before.ownerChecks, kPaints);
+  EXPECT_EQ(after.propertyReads - before.propertyReads, kPaints);
+}
+
+}  // namespace
