@@ -1,11 +1,20 @@
 # MEQ_QWA.dll: the plug-in core on the Win32 backend, with its module definition (plain names,
 # fixed ordinals) and its version resource.
+
+# The version resource carries the project version, as the release package's name does, with
+# the fourth part Windows wants; the copyright line is the one of the LICENSE file.
+set(MEQ_FILE_VERSION "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0")
+string(REPLACE "." ", " MEQ_FILE_VERSION_COMMAS "${MEQ_FILE_VERSION}")
+file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE MEQ_COPYRIGHT REGEX "^Copyright " LIMIT_COUNT 1)
+configure_file(${PROJECT_SOURCE_DIR}/platform/win32/version.rc.in
+               ${PROJECT_BINARY_DIR}/platform/win32/version.rc @ONLY)
+
 add_library(MEQ_QWA SHARED
   ${MEQ_PLUGIN_SOURCES}
   ${MEQ_PAINTING_SOURCES}
   ${MEQ_PLATFORM_WIN32_SOURCES}
   ${PROJECT_SOURCE_DIR}/platform/win32/MEQ_QWA.def
-  ${PROJECT_SOURCE_DIR}/platform/win32/version.rc
+  ${PROJECT_BINARY_DIR}/platform/win32/version.rc
 )
 # The host loads it by this exact name: no "lib" prefix.
 set_target_properties(MEQ_QWA PROPERTIES PREFIX "" OUTPUT_NAME "MEQ_QWA" SUFFIX ".dll")
