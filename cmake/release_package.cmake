@@ -80,3 +80,7 @@ add_custom_target(release_zip
   COMMENT "Writing ${MEQ_PACKAGE_NAME}.zip"
   VERBATIM)
 add_dependencies(release_zip release_files)
+
+if(MEQ_BUILD_TESTS)
+  add_subdirectory(tests/release)
+endif()
