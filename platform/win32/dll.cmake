@@ -33,3 +33,7 @@ target_link_options(MEQ_QWA PRIVATE -static-libgcc -static-libstdc++)
 # The module definition names the exports undecorated; should one of them ever be declared with
 # a callee-cleans convention (decorated Draw@20), the link fails instead of quietly fixing it up.
 target_link_options(MEQ_QWA PRIVATE -Wl,--disable-stdcall-fixup)
+# Line information for the debug file that the release package keeps beside the stripped DLL;
+# it does not change the code.
+target_compile_options(MEQ_QWA PRIVATE -g)
+target_compile_options(meq_calendar PRIVATE -g)
