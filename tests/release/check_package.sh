@@ -29,8 +29,8 @@ if [ "$entries" != "$expected_entries" ]; then
   fail "the entries differ from the package's files"
   diff <(echo "$expected_entries") <(echo "$entries") || true
 fi
-# zipinfo -T: the time as yyyymmdd.hhmmss; a zip keeps even seconds only.
-expected_time="$(TZ=UTC date -d "@$((SOURCE_DATE_EPOCH / 2 * 2))" +%Y%m%d.%H%M%S)"
+# zipinfo -T: the time as yyyymmdd.hhmmss; a zip keeps even seconds only, rounding up.
+expected_time="$(TZ=UTC date -d "@$(((SOURCE_DATE_EPOCH + 1) / 2 * 2))" +%Y%m%d.%H%M%S)"
 while read -r mode _ _ _ _ _ time name; do
   case "$name" in
     *.exe | *.dll) want_mode=-rwxr-xr-x ;;
