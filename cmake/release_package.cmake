@@ -27,7 +27,8 @@ set(release_debug_files)
 function(meq_split_debug_info target name)
   add_custom_command(
     OUTPUT ${release_dir}/bin/${name} ${release_dir}/bin/${name}.debug
-    COMMAND ${binutils_without_time} ${CMAKE_OBJCOPY} --only-keep-debug $<TARGET_FILE:${target}> ${name}.debug
+    COMMAND ${binutils_without_time} ${CMAKE_OBJCOPY} --only-keep-debug $<TARGET_FILE:${target}>
+            ${name}.debug
     COMMAND ${binutils_without_time} ${CMAKE_STRIP} --strip-all -o ${name} $<TARGET_FILE:${target}>
     COMMAND ${binutils_without_time} ${CMAKE_OBJCOPY} --add-gnu-debuglink=${name}.debug ${name}
     WORKING_DIRECTORY ${release_dir}/bin

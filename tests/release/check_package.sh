@@ -23,7 +23,8 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 # --- Entries ---
-expected_entries=$'LICENSE.txt\nMEQ_QWA.dll\nSHA256SUMS.txt\nballoon_bench.exe\nreadme.txt\nreadme_en.txt\nsample/200212.MEQ'
+expected_entries="$(printf '%s\n' LICENSE.txt MEQ_QWA.dll SHA256SUMS.txt balloon_bench.exe \
+  readme.txt readme_en.txt sample/200212.MEQ)"
 entries="$(unzip -Z1 "$zip")"
 if [ "$entries" != "$expected_entries" ]; then
   fail "the entries differ from the package's files"
@@ -56,23 +57,28 @@ if ! iconv -f CP932 -t UTF-8 readme.txt >"$work/readme.utf8"; then
 fi
 grep -qP '[^\x00-\x7F]' readme.txt || fail "readme.txt has no Japanese text"
 crlf_only readme.txt || fail "readme.txt does not end every line with CR LF"
-for heading in 概要 動作環境 インストールとアンインストール 使い方 祝日について 試用 制限事項 履歴 ライセンス; do
-  LC_ALL=C.UTF-8 grep -q "^■ $heading" "$work/readme.utf8" || fail "readme.txt lacks the section $heading"
+for heading in 概要 動作環境 インストールとアンインストール 使い方 祝日について 試用 制限事項 \
+               履歴 ライセンス; do
+  grep -q "^■ $heading" "$work/readme.utf8" || fail "readme.txt lacks the section $heading"
 done
 for text in readme_en.txt LICENSE.txt; do
   ! grep -qP '[^\x00-\x7F]' "$text" || fail "$text is not plain ASCII"
   crlf_only "$text" || fail "$text does not end every line with CR LF"
 done
 for text in readme.txt readme_en.txt LICENSE.txt; do
-  ! grep -q '@[A-Z_]*@' "$text" || fail "$text keeps a placeholder: $(grep -o '@[A-Z_]*@' "$text" | head -n 1)"
+  placeholder="$(grep -o '@[A-Z_]*@' "$text" | head -n 1 || true)"
+  [ -z "$placeholder" ] || fail "$text keeps the placeholder $placeholder"
 done
-cmp -s <(tr -d '\r' <LICENSE.txt) "$source_dir/LICENSE" || fail "LICENSE.txt is not the repository's LICENSE"
-cmp -s sample/200212.MEQ "$source_dir/examples/sample.MEQ" || fail "the sample is not examples/sample.MEQ"
+cmp -s <(tr -d '\r' <LICENSE.txt) "$source_dir/LICENSE" ||
+  fail "LICENSE.txt is not the repository's LICENSE"
+cmp -s sample/200212.MEQ "$source_dir/examples/sample.MEQ" ||
+  fail "the sample is not examples/sample.MEQ"
 
 # --- Programs ---
 for program in MEQ_QWA.dll balloon_bench.exe; do
   sections="$("$objdump" -h "$program" | awk '$1 ~ /^[0-9]+$/ { print $2 }')"
-  ! grep -q '^\.debug' <<<"$sections" || fail "$program keeps debug sections: $(grep '^\.debug' <<<"$sections" | tr '\n' ' ')"
+  debug_sections="$(grep '^\.debug' <<<"$sections" | tr '\n' ' ' || true)"
+  [ -z "$debug_sections" ] || fail "$program keeps debug sections: $debug_sections"
   stamp="$("$objdump" -p "$program" | sed -n 's/^Time\/Date[[:space:]]*//p' | head -n 1)"
   case "$stamp" in
     *1970*) ;;
@@ -80,14 +86,18 @@ for program in MEQ_QWA.dll balloon_bench.exe; do
   esac
   # .gnu_debuglink: the debug file's name, zero-padded to a multiple of 4 bytes, then its CRC-32
   # in little-endian order, which is also how gzip's trailer stores the CRC of its input.
-  "$objcopy" --dump-section .gnu_debuglink="$work/debuglink" "$program" "$work/scratch" 2>/dev/null ||
-    { fail "$program has no .gnu_debuglink"; continue; }
+  if ! "$objcopy" --dump-section .gnu_debuglink="$work/debuglink" "$program" "$work/scratch" \
+       2>/dev/null; then
+    fail "$program has no .gnu_debuglink"
+    continue
+  fi
   linked_name="$(tr -d '\0' < <(head -c -4 "$work/debuglink"))"
   [ "$linked_name" = "$program.debug" ] || fail "$program names the debug file '$linked_name'"
   debug_file="$debug_dir/$program.debug"
   if [ ! -f "$debug_file" ]; then
     fail "no debug file $debug_file"
-  elif [ "$(tail -c 4 "$work/debuglink" | od -An -tx1)" != "$(gzip -c "$debug_file" | tail -c 8 | head -c 4 | od -An -tx1)" ]; then
+  elif [ "$(tail -c 4 "$work/debuglink" | od -An -tx1)" != \
+         "$(gzip -c "$debug_file" | tail -c 8 | head -c 4 | od -An -tx1)" ]; then
     fail "$program: the CRC in .gnu_debuglink is not that of $debug_file"
   elif ! "$objdump" -h "$debug_file" | grep -q '\.debug_info'; then
     fail "$debug_file holds no debug information"

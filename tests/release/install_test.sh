@@ -60,8 +60,9 @@ companions="$(find "$folder/sample" -name '*.MEQ' | wc -l)"
 [ "$companions" -ge 3 ] || fail "no companion files beside the memo ($companions .MEQ files)"
 
 # --- The DLL's tables ---
-bash "$source_dir/tests/windows/check_dll_tables.sh" "$objdump" "$folder/MEQ_QWA.dll" >/dev/null ||
-  fail "the export and import tables of MEQ_QWA.dll (tests/windows/check_dll_tables.sh)"
+tables="$source_dir/tests/windows/check_dll_tables.sh"
+bash "$tables" "$objdump" "$folder/MEQ_QWA.dll" >/dev/null ||
+  fail "the export and import tables of MEQ_QWA.dll ($tables)"
 if LC_ALL=C "$objdump" -h "$folder/MEQ_QWA.dll" | grep -q ' \.debug_'; then
   fail "MEQ_QWA.dll has debug sections"
 fi

@@ -13,8 +13,8 @@
 namespace {
 
 constexpr const wchar_t* kStringNames[] = {
-    L"CompanyName",      L"FileDescription", L"FileVersion", L"InternalName",
-    L"LegalCopyright",   L"OriginalFilename", L"ProductName", L"ProductVersion",
+    L"CompanyName",    L"FileDescription",  L"FileVersion", L"InternalName",
+    L"LegalCopyright", L"OriginalFilename", L"ProductName", L"ProductVersion",
 };
 
 std::string Utf8(const std::wstring& text) {
