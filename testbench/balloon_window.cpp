@@ -21,12 +21,19 @@ constexpr int kContentMargin = 4;
 constexpr COLORREF kBackgroundColour = RGB(40, 48, 64);
 constexpr COLORREF kHostTextColour = RGB(230, 230, 230);
 
-// Timer 1 on the balloon belongs to the plug-in; the watchdog keeps well clear of it.
+// Timer 1 on the balloon belongs to the plug-in; the bench's own timers keep well clear of it.
+constexpr UINT_PTR kPluginTimerId = 1;
 constexpr UINT_PTR kWatchdogTimerId = 100;
+constexpr UINT_PTR kOwnScheduleTimerId = 101;
 // How long a capture may take before it counts as stalled: the plug-in's first period is
 // 2.5 s and every later one 0.6 s, so this leaves ample room.
 constexpr UINT kWatchdogBaseMs = 5000;
 constexpr UINT kWatchdogPerFrameMs = 2000;
+// A plug-in that starts no timer (it paints its message for a name it does not recognise)
+// would leave the balloon as it is. When its first tick, due after 2.5 s, has not come by this
+// time, the bench repaints by itself at the plug-in's later period.
+constexpr UINT kOwnScheduleStartMs = 4000;
+constexpr UINT kOwnSchedulePeriodMs = 600;
 
 }  // namespace
 
@@ -72,11 +79,18 @@ int BalloonWindow::Run() {
              kWatchdogBaseMs + kWatchdogPerFrameMs * static_cast<UINT>(settings_.frameCount),
              nullptr);
   }
+  SetTimer(window_, kOwnScheduleTimerId, kOwnScheduleStartMs, nullptr);
   ShowWindow(window_, SW_SHOWNORMAL);
   UpdateWindow(window_);
 
   MSG message;
   while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    // The plug-in's timer calls its own procedure, past the window procedure: its ticks are
+    // seen here, on their way to dispatching.
+    if (message.message == WM_TIMER && message.hwnd == window_ &&
+        message.wParam == kPluginTimerId) {
+      NotePluginTick();
+    }
     TranslateMessage(&message);
     DispatchMessageA(&message);
   }
@@ -97,7 +111,29 @@ void BalloonWindow::Quit(int exitCode) {
   finished_ = true;
   exitCode_ = exitCode;
   KillTimer(window_, kWatchdogTimerId);
+  KillTimer(window_, kOwnScheduleTimerId);
   PostQuitMessage(exitCode);
+}
+
+void BalloonWindow::NotePluginTick() {
+  if (pluginTicks_)
+    return;
+  pluginTicks_ = true;
+  KillTimer(window_, kOwnScheduleTimerId);
+}
+
+void BalloonWindow::RepaintOnOwnSchedule() {
+  if (pluginTicks_) {
+    KillTimer(window_, kOwnScheduleTimerId);
+    return;
+  }
+  if (!ownSchedule_) {
+    ownSchedule_ = true;
+    std::printf("no timer from the plug-in: repainting every %u ms\n", kOwnSchedulePeriodMs);
+    SetTimer(window_, kOwnScheduleTimerId, kOwnSchedulePeriodMs, nullptr);
+  }
+  InvalidateRect(window_, nullptr, FALSE);
+  UpdateWindow(window_);
 }
 
 LRESULT CALLBACK BalloonWindow::WindowProc(HWND window, UINT message, WPARAM wParam,
@@ -126,6 +162,10 @@ LRESULT BalloonWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         std::fprintf(stderr, "balloon_bench: frames stopped coming: %d of %d painted\n",
                      framesPainted_, settings_.frameCount);
         Quit(kExitFramesStopped);
+        return 0;
+      }
+      if (wParam == kOwnScheduleTimerId) {
+        RepaintOnOwnSchedule();
         return 0;
       }
       break;

@@ -1,5 +1,6 @@
 // The bench's balloon: a top-level window marked with the host's property, painted through the
-// plug-in's Draw on every WM_PAINT and driven by the timer that the plug-in starts on it.
+// plug-in's Draw on every WM_PAINT and driven by the timer that the plug-in starts on it, or, when
+// the plug-in starts none, by a timer of the bench's own at the same pace.
 #pragma once
 
 #include <windows.h>
@@ -44,12 +45,18 @@ class BalloonWindow {
   void Paint();
   void FinishFrame(const class BackBuffer& frame);
   void Quit(int exitCode);
+  // The plug-in's timer has ticked: it drives the repainting, the bench's own schedule stops.
+  void NotePluginTick();
+  // No tick from the plug-in by the time its first one was due: the bench repaints by itself.
+  void RepaintOnOwnSchedule();
 
   HWND window_ = nullptr;
   BalloonSettings settings_;
   int framesPainted_ = 0;
   bool running_ = false;
   bool finished_ = false;
+  bool pluginTicks_ = false;
+  bool ownSchedule_ = false;
   int exitCode_ = 0;
   DWORD shownAt_ = 0;
 };

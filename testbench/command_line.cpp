@@ -66,6 +66,8 @@ const char* UsageText() {
   return "usage: balloon_bench [--plugin DLL] [--capture DIR] [--frames N] [MEMO]\n"
          "\n"
          "Shows a balloon window the way the host does and paints it through the plug-in.\n"
+         "The plug-in's timer drives the repainting; when it starts none, the bench repaints\n"
+         "every 0.6 s by itself.\n"
          "  MEMO           the target file handed to RegistTargetFile, exactly as given,\n"
          "                 e.g. C:\\memo\\202501.MEQ (its name picks the month)\n"
          "  --plugin DLL   the plug-in to load (default: MEQ_QWA.dll beside this program)\n"

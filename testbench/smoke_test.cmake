@@ -3,7 +3,9 @@
 # plug-in's own timer brings, and the files those frames were saved to.
 #
 # Called with -DEMULATOR= -DBENCH= -DPLUGIN= -DMEMO= -DWORK_DIR= and -DMODE=frames for the
-# host's road, or -DMODE=missing-plugin for a plug-in path with no file behind it.
+# host's road, -DMODE=unrecognised for a name the plug-in does not recognise (it paints its
+# message and starts no timer, so the bench repaints by itself), or -DMODE=missing-plugin for a
+# plug-in path with no file behind it.
 set(frames 3)
 # A 420 x 200 client area as 24-bit rows of 1260 bytes, after the 54 bytes of BMP headers.
 math(EXPR frame_bytes "54 + 1260 * 200")
@@ -29,9 +31,16 @@ if(MODE STREQUAL "missing-plugin")
   return()
 endif()
 
+if(MODE STREQUAL "unrecognised")
+  # Eight bytes of name: registered (result 1), but no month.
+  set(memo_name 2002.MEQ)
+  file(COPY_FILE "${MEMO}" "${WORK_DIR}/${memo_name}")
+else()
+  set(memo_name 200212.MEQ)
+endif()
 execute_process(
   COMMAND ${EMULATOR} "${BENCH}" --plugin "${PLUGIN}" --capture frames --frames ${frames}
-          200212.MEQ
+          ${memo_name}
   WORKING_DIRECTORY "${WORK_DIR}"
   RESULT_VARIABLE result
   OUTPUT_VARIABLE output
@@ -41,8 +50,12 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "balloon_bench exited with ${result}")
 endif()
 
-foreach(expected "author: Brindlewax by NAVU.(Calendar&Memo)" "version: 1010"
-        "RegistTargetFile(200212.MEQ) = 1")
+set(expected_lines "author: Brindlewax by NAVU.(Calendar&Memo)" "version: 1010"
+                   "RegistTargetFile(${memo_name}) = 1")
+if(MODE STREQUAL "unrecognised")
+  list(APPEND expected_lines "no timer from the plug-in")
+endif()
+foreach(expected IN LISTS expected_lines)
   string(FIND "${output}" "${expected}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "missing from the bench's output: ${expected}")
@@ -62,6 +75,10 @@ foreach(index RANGE ${last})
     message(FATAL_ERROR "${frame} has ${size} bytes, not ${frame_bytes}")
   endif()
 endforeach()
+
+if(MODE STREQUAL "unrecognised")
+  return()  # every frame shows the same message
+endif()
 
 # Every paint moves the memo on by one line, so consecutive frames must differ: the second
 # comes from the plug-in's first tick, the third from its faster period.

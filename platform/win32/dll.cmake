@@ -1,11 +1,20 @@
 # MEQ_QWA.dll: the plug-in core on the Win32 backend, with its module definition (plain names,
 # fixed ordinals) and its version resource.
+
+# The version resource carries the project version, as the release package's name does, with
+# the fourth part Windows wants; the copyright line is the one of the LICENSE file.
+set(MEQ_FILE_VERSION "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0")
+string(REPLACE "." ", " MEQ_FILE_VERSION_COMMAS "${MEQ_FILE_VERSION}")
+file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE MEQ_COPYRIGHT REGEX "^Copyright " LIMIT_COUNT 1)
+configure_file(${PROJECT_SOURCE_DIR}/platform/win32/version.rc.in
+               ${PROJECT_BINARY_DIR}/platform/win32/version.rc @ONLY)
+
 add_library(MEQ_QWA SHARED
   ${MEQ_PLUGIN_SOURCES}
   ${MEQ_PAINTING_SOURCES}
   ${MEQ_PLATFORM_WIN32_SOURCES}
   ${PROJECT_SOURCE_DIR}/platform/win32/MEQ_QWA.def
-  ${PROJECT_SOURCE_DIR}/platform/win32/version.rc
+  ${PROJECT_BINARY_DIR}/platform/win32/version.rc
 )
 # The host loads it by this exact name: no "lib" prefix.
 set_target_properties(MEQ_QWA PROPERTIES PREFIX "" OUTPUT_NAME "MEQ_QWA" SUFFIX ".dll")
@@ -24,3 +33,7 @@ target_link_options(MEQ_QWA PRIVATE -static-libgcc -static-libstdc++)
 # The module definition names the exports undecorated; should one of them ever be declared with
 # a callee-cleans convention (decorated Draw@20), the link fails instead of quietly fixing it up.
 target_link_options(MEQ_QWA PRIVATE -Wl,--disable-stdcall-fixup)
+# Line information for the debug file that the release package keeps beside the stripped DLL;
+# it does not change the code.
+target_compile_options(MEQ_QWA PRIVATE -g)
+target_compile_options(meq_calendar PRIVATE -g)
