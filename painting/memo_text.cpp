@@ -52,8 +52,8 @@ bool IsUtf8WithNonAscii(const uint8_t* bytes, size_t length, bool textEnds) {
       if (at + k == length)
         return !textEnds;
       const uint8_t byte = bytes[at + k];
-      const bool fits = k == 1 ? byte >= start.secondLow && byte <= start.secondHigh
-                               : IsContinuation(byte);
+      const bool fits =
+          k == 1 ? byte >= start.secondLow && byte <= start.secondHigh : IsContinuation(byte);
       if (!fits)
         return false;
     }

@@ -54,8 +54,8 @@ void DrawMemoLines(platform::DeviceContext dc, platform::Rect* memoTextRect) {
     size_t length = strnlen(line.text, line.length);
     if (length > 0 && line.text[length - 1] == '\n')
       --length;
-    const auto draw = line.encoding == MemoEncoding::kUtf8 ? &platform::DrawTextUtf8
-                                                           : &platform::DrawTextCp932;
+    const auto draw =
+        line.encoding == MemoEncoding::kUtf8 ? &platform::DrawTextUtf8 : &platform::DrawTextCp932;
     draw(dc, line.text, static_cast<int32_t>(length), memoTextRect, kMemoLineFormat);
     drawn = true;
     memoTextRect->top = WrappingAdd(memoTextRect->top, kMemoLineHeight);

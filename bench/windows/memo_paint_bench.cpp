@@ -77,8 +77,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "MEQ_QWA.dll not found beside the program\n");
     return 2;
   }
-  const auto draw = reinterpret_cast<DrawFunction>(
-      reinterpret_cast<void*>(::GetProcAddress(plugin, "Draw")));
+  const auto draw =
+      reinterpret_cast<DrawFunction>(reinterpret_cast<void*>(::GetProcAddress(plugin, "Draw")));
   const auto regist = reinterpret_cast<RegistTargetFileFunction>(
       reinterpret_cast<void*>(::GetProcAddress(plugin, "RegistTargetFile")));
 

@@ -56,14 +56,15 @@ File OpenFileShared(const char* path) {
   wchar_t* wide = WidePath(path);
   if (wide == nullptr)
     return nullptr;
-  HANDLE handle = ::CreateFileW(wide, GENERIC_READ,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE handle =
+      ::CreateFileW(wide, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   std::free(wide);
   if (handle == INVALID_HANDLE_VALUE)
     return nullptr;
   // The C runtime's stream over the handle: fclose then closes the handle too.
-  const int descriptor = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
+  const int descriptor =
+      ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
   if (descriptor == -1) {
     ::CloseHandle(handle);
     return nullptr;

@@ -148,7 +148,8 @@ TEST_F(MemoFileTest, EveryPaintDrawsWhatAFullReadDraws) {
       const Lines all = ReferenceLines(memo, utf8);
       for (uint32_t paints = 1 + random() % 6; paints > 0; --paints) {
         // The first paint after a registration starts at the top.
-        const int32_t offset = pluginState.firstPaintPending != 0 ? 0 : pluginState.memoScrollOffset;
+        const int32_t offset =
+            pluginState.firstPaintPending != 0 ? 0 : pluginState.memoScrollOffset;
         Lines wanted;
         if (exists) {
           for (size_t i = static_cast<size_t>(offset); i < all.size() && wanted.size() < 14; ++i)
@@ -228,32 +229,61 @@ TEST_F(MemoFileTest, TheStartOfTheFileDecidesTheEncoding) {
   const EncodingCase cases[] = {
       {"pure ASCII", "abc\r\ndef", TextEncoding::kCp932, {"abc", "def"}},
       {"UTF-8 without a mark", "\xE3\x81\x82\n", TextEncoding::kUtf8, {"\xE3\x81\x82"}},
-      {"the mark is not shown", "\xEF\xBB\xBF" "abc\n\xEF\xBB\xBF", TextEncoding::kUtf8,
+      {"the mark is not shown",
+       "\xEF\xBB\xBF"
+       "abc\n\xEF\xBB\xBF",
+       TextEncoding::kUtf8,
        {"abc", "\xEF\xBB\xBF"}},
-      {"a mark before bytes that are no UTF-8", "\xEF\xBB\xBF\x82\xA0z", TextEncoding::kUtf8,
+      {"a mark before bytes that are no UTF-8",
+       "\xEF\xBB\xBF\x82\xA0z",
+       TextEncoding::kUtf8,
        {"\x82\xA0z"}},
-      {"Shift-JIS with half-width katakana", "\xB1\xB2\xB3\n", TextEncoding::kCp932,
+      {"Shift-JIS with half-width katakana",
+       "\xB1\xB2\xB3\n",
+       TextEncoding::kCp932,
        {"\xB1\xB2\xB3"}},
-      {"Shift-JIS kanji and kana", "\x83\x81\x83\x82\x92\xa0", TextEncoding::kCp932,
+      {"Shift-JIS kanji and kana",
+       "\x83\x81\x83\x82\x92\xa0",
+       TextEncoding::kCp932,
        {"\x83\x81\x83\x82\x92\xa0"}},
       {"an overlong form", "\xC0\xAF", TextEncoding::kCp932, {"\xC0\xAF"}},
       {"a surrogate", "\xED\xA0\x80", TextEncoding::kCp932, {"\xED\xA0\x80"}},
-      {"a character cut by the end of the file", "\xE3\x81\x82\xE3\x81", TextEncoding::kCp932,
+      {"a character cut by the end of the file",
+       "\xE3\x81\x82\xE3\x81",
+       TextEncoding::kCp932,
        {"\xE3\x81\x82\xE3\x81"}},
-      {"a character cut by the end of the window", Ascii(65534) + "\xE3\x81\x82",
-       TextEncoding::kUtf8, {a99}},
-      {"no UTF-8 after the window", Ascii(65000) + "\xE3\x81\x82" + Ascii(1000) + "\x82\xA0",
-       TextEncoding::kUtf8, {a99}},
-      {"non-ASCII only after the window", Ascii(65536) + "\xE3\x81\x82", TextEncoding::kCp932,
+      {"a character cut by the end of the window",
+       Ascii(65534) + "\xE3\x81\x82",
+       TextEncoding::kUtf8,
        {a99}},
-      {"a 511-byte split inside a UTF-8 character", x + "\xE3\x81\x82yz", TextEncoding::kUtf8,
+      {"no UTF-8 after the window",
+       Ascii(65000) + "\xE3\x81\x82" + Ascii(1000) + "\x82\xA0",
+       TextEncoding::kUtf8,
+       {a99}},
+      {"non-ASCII only after the window",
+       Ascii(65536) + "\xE3\x81\x82",
+       TextEncoding::kCp932,
+       {a99}},
+      {"a 511-byte split inside a UTF-8 character",
+       x + "\xE3\x81\x82yz",
+       TextEncoding::kUtf8,
        {x, "\xE3\x81\x82yz"}},
-      {"a four-byte character cut", x.substr(1) + "\xF0\x9F\x98\x80\n", TextEncoding::kUtf8,
+      {"a four-byte character cut",
+       x.substr(1) + "\xF0\x9F\x98\x80\n",
+       TextEncoding::kUtf8,
        {x.substr(1), "\xF0\x9F\x98\x80"}},
-      {"a character that fits the 511 bytes", x.substr(2) + "\xE3\x81\x82" "b",
-       TextEncoding::kUtf8, {x.substr(2) + "\xE3\x81\x82", "b"}},
-      {"a 511-byte split inside a Shift-JIS character", x + "\x82\xA0" "b\xE3\x81\x82",
-       TextEncoding::kCp932, {x + "\x82", "\xA0" "b\xE3\x81\x82"}},
+      {"a character that fits the 511 bytes",
+       x.substr(2) + "\xE3\x81\x82"
+                     "b",
+       TextEncoding::kUtf8,
+       {x.substr(2) + "\xE3\x81\x82", "b"}},
+      {"a 511-byte split inside a Shift-JIS character",
+       x + "\x82\xA0"
+           "b\xE3\x81\x82",
+       TextEncoding::kCp932,
+       {x + "\x82",
+        "\xA0"
+        "b\xE3\x81\x82"}},
   };
   for (const EncodingCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -160,17 +160,19 @@ TEST_F(MemoFile, ShiftJisAndUtf8PaintTheSame) {
 TEST_F(MemoFile, LinesAreTheCRuntimesTextModeLines) {
   std::string memo;
   for (size_t length = 508; length <= 513; ++length) {
-    memo += std::string(length, 'x') + "\r\n";        // CR LF around the 511-byte end
-    memo += std::string(length, 'y') + "\rz\n";       // a lone CR there
-    memo += std::string(length, 'w') + "\r\r\n";      // CR CR LF
-    memo += std::string(length, '\x83') + "\x81\n";   // double-byte characters cut anywhere
+    memo += std::string(length, 'x') + "\r\n";       // CR LF around the 511-byte end
+    memo += std::string(length, 'y') + "\rz\n";      // a lone CR there
+    memo += std::string(length, 'w') + "\r\r\n";     // CR CR LF
+    memo += std::string(length, '\x83') + "\x81\n";  // double-byte characters cut anywhere
   }
   memo += "a\rb\r\n\r\n\n\r";
   memo += std::string("nul\0byte\n", 9);
   // CR LF pairs and lone CRs across the 64 KiB read-ahead windows.
   while (memo.size() < 3 * 65536 + 700)
     memo += std::string(memo.size() % 97, 'p') + (memo.size() % 3 == 0 ? "\r" : "\r\n");
-  memo += "last\r\x1a" "after the end\n";
+  memo +=
+      "last\r\x1a"
+      "after the end\n";
   const std::string path = Memo();
   ASSERT_TRUE(WriteBytes(path, memo));
 

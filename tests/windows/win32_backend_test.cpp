@@ -308,8 +308,9 @@ TEST(Win32Backend, SharedFilesLeaveTheFileToOthers) {
   EXPECT_EQ(attributes.size, 12u);
   WIN32_FILE_ATTRIBUTE_DATA data;
   ASSERT_TRUE(::GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data));
-  EXPECT_EQ(attributes.lastWriteTime, (static_cast<uint64_t>(data.ftLastWriteTime.dwHighDateTime)
-                                       << 32) | data.ftLastWriteTime.dwLowDateTime);
+  EXPECT_EQ(attributes.lastWriteTime,
+            (static_cast<uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) |
+                data.ftLastWriteTime.dwLowDateTime);
 
   platform::File file = platform::OpenFileShared(path.c_str());
   ASSERT_NE(file, nullptr);
