@@ -116,6 +116,8 @@ bool StartMemoLines(const char* path, int64_t first, MemoReading* reading) {
   const uint64_t digest = PathDigest(path);
   if (!SameFile(digest, attributes) && !ReadFromTop(path, digest, attributes))
     return false;
+  if (first < 0)
+    first = 0;  // the offset only counts up from 0; should it ever not, show the top
   if (first < cache.cursorLine) {
     // The memo started again at its top (or the offset went back): count from the first line.
     cache.cursorLine = 0;
