@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -35,6 +36,12 @@ void WriteSandboxFile(const char* bareName, const std::string& bytes) {
   Check(file != nullptr, "the sandbox takes a file");
   std::fwrite(bytes.data(), 1, bytes.size(), file);
   std::fclose(file);
+  // Each write gets a last-write time of its own, as the file system's clock may not tick
+  // between two iterations: the plug-in takes a file of the same size and time as unchanged.
+  static std::filesystem::file_time_type writeTime = std::filesystem::file_time_type::clock::now();
+  writeTime += std::chrono::seconds(1);
+  std::error_code ignored;
+  std::filesystem::last_write_time(SandboxDirectory() + "/" + bareName, writeTime, ignored);
 }
 
 void StartIteration() {

@@ -93,6 +93,9 @@ Colour SetTextColor(DeviceContext dc, Colour colour);
 // Draws `length` bytes of code-page-932 text, whatever the system's ANSI code page is.
 int32_t DrawTextCp932(DeviceContext dc, const char* text, int32_t length, Rect* rect,
                       uint32_t format);
+// The same for UTF-8 text; a byte sequence that is not UTF-8 shows as U+FFFD.
+int32_t DrawTextUtf8(DeviceContext dc, const char* text, int32_t length, Rect* rect,
+                     uint32_t format);
 int32_t SaveDC(DeviceContext dc);
 bool RestoreDC(DeviceContext dc, int32_t savedState);
 bool OffsetWindowOrg(DeviceContext dc, int32_t dx, int32_t dy);
@@ -123,11 +126,27 @@ UtcDate GetSystemUtcDate();
 void* HeapAllocate(size_t bytes);
 void HeapRelease(void* block);
 
-// --- Buffered files, as fopen, fgets and fclose in text mode ---
-// `mode` is "a" (append, create when missing, never truncate) or "r" (read, text mode).
+// --- Buffered files, as fopen and fclose ---
+// `mode` is "a" (append, create when missing, never truncate).
 File OpenFile(const char* path, const char* mode);
-// Reads up to size - 1 bytes, through the next line feed; null at the end of the file or on error.
-char* ReadLine(char* buffer, int32_t size, File file);
 void CloseFile(File file);
+
+// --- Files that others edit while the plug-in reads them ---
+// As GetFileAttributesEx: what can be known of a file without opening it.
+struct FileAttributes {
+  uint64_t size;
+  uint64_t lastWriteTime;  // in 100-nanosecond units, as FILETIME
+};
+// False when the file does not exist or cannot be looked at (the path names a directory, too).
+bool QueryFileAttributes(const char* path, FileAttributes* attributes);
+// Opens an existing file for binary reading while sharing read, write and delete access, as
+// CreateFile with FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE does, so that an editor
+// can write, truncate or replace the file meanwhile; null when it cannot be opened. The path is in
+// the ANSI code page. Close it with CloseFile.
+File OpenFileShared(const char* path);
+// Moves to a byte offset from the file's start; false on failure.
+bool SeekFile(File file, uint64_t offset);
+// Reads up to `size` bytes, as fread; fewer at the end of the file or on a read error.
+size_t ReadFileBytes(File file, void* buffer, size_t size);
 
 }  // namespace platform

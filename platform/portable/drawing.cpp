@@ -116,6 +116,22 @@ platform::DrawingObject Create(const ObjectInfo& info, OpKind kind) {
   return object;
 }
 
+// DrawTextCp932 and DrawTextUtf8: the bytes as passed and the encoding they were drawn in.
+int32_t RecordText(platform::DeviceContext dc, TextEncoding encoding, const char* text,
+                   int32_t length, platform::Rect* rect, uint32_t format) {
+  auto* context = Context(dc);
+  Operation& op = Record(OpKind::kDrawText, context);
+  if (context == nullptr || text == nullptr || rect == nullptr)
+    return 0;
+  const size_t bytes = length < 0 ? std::strlen(text) : static_cast<size_t>(length);
+  if (Drawing().recording)
+    op.text.assign(text, bytes);
+  op.encoding = encoding;
+  op.rect = *rect;
+  op.format = format;
+  return 12;  // the height of one line of the host's font, which the plug-in never reads
+}
+
 }  // namespace
 
 RecordingDeviceContext::RecordingDeviceContext() : impl_(new Impl) {
@@ -270,16 +286,12 @@ Colour SetTextColor(DeviceContext dc, Colour colour) {
 
 int32_t DrawTextCp932(DeviceContext dc, const char* text, int32_t length, Rect* rect,
                       uint32_t format) {
-  auto* context = portable::Context(dc);
-  portable::Operation& op = portable::Record(OpKind::kDrawText, context);
-  if (context == nullptr || text == nullptr || rect == nullptr)
-    return 0;
-  const size_t bytes = length < 0 ? std::strlen(text) : static_cast<size_t>(length);
-  if (portable::Drawing().recording)
-    op.text.assign(text, bytes);
-  op.rect = *rect;
-  op.format = format;
-  return 12;  // the height of one line of the host's font, which the plug-in never reads
+  return portable::RecordText(dc, portable::TextEncoding::kCp932, text, length, rect, format);
+}
+
+int32_t DrawTextUtf8(DeviceContext dc, const char* text, int32_t length, Rect* rect,
+                     uint32_t format) {
+  return portable::RecordText(dc, portable::TextEncoding::kUtf8, text, length, rect, format);
 }
 
 int32_t SaveDC(DeviceContext dc) {

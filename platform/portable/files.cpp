@@ -1,25 +1,22 @@
-// Buffered file access with the host's paths and the Windows C runtime's text mode.
+// Buffered file access with the host's paths, on the native file system.
+#include <sys/stat.h>
+
+#include <cstdint>
 #include <cstdio>
-#include <new>
+#include <cstring>
 #include <string>
 
 #include "platform/platform.h"
 #include "platform/portable/simulated_host.h"
+#include "platform/portable/simulation_internal.h"
 
 namespace portable {
 namespace {
-
-constexpr int kCtrlZ = 0x1A;  // ends a file read in text mode
 
 std::string& Sandbox() {
   static std::string sandbox;
   return sandbox;
 }
-
-struct TextFile {
-  std::FILE* stream;
-  bool ended;
-};
 
 // Each separating backslash becomes '/'; a 0x5C that is the second byte of a double-byte
 // character stays, as it is part of a name.
@@ -46,26 +43,34 @@ std::string NativePath(const char* hostPath) {
   return path;
 }
 
-// One character as text mode delivers it: a CR LF pair arrives as one LF, Ctrl-Z ends the file.
-int ReadTextChar(TextFile* file) {
-  if (file->ended)
-    return EOF;
-  int c = std::getc(file->stream);
-  if (c == kCtrlZ) {
-    file->ended = true;
-    return EOF;
-  }
-  if (c == '\r') {
-    const int next = std::getc(file->stream);
-    if (next == '\n')
-      return '\n';
-    if (next != EOF)
-      std::ungetc(next, file->stream);
-  }
-  return c;
+}  // namespace
+
+namespace internal {
+
+FileSimulation& Files() {
+  static FileSimulation files;
+  return files;
 }
 
-}  // namespace
+void ResetFiles() {
+  const int64_t stillOpen = Files().openFiles;
+  Files() = FileSimulation{};
+  Files().openFiles = stillOpen;
+}
+
+}  // namespace internal
+
+int64_t SharedFileOpens() {
+  return internal::Files().sharedOpens;
+}
+
+int64_t OpenFiles() {
+  return internal::Files().openFiles;
+}
+
+void FailFileReadsAfter(int64_t bytes) {
+  internal::Files().failReadsAfter = bytes;
+}
 
 void SetFileSandbox(const char* directory) {
   Sandbox() = directory != nullptr ? directory : "";
@@ -83,48 +88,67 @@ std::string HostPath(const std::string& nativePath) {
 }  // namespace portable
 
 namespace platform {
+namespace {
 
-File OpenFile(const char* path, const char* mode) {
-  if (path == nullptr || mode == nullptr)
-    return nullptr;
-  const std::string mode_text(mode);
-  const char* native_mode = mode_text == "r" ? "rb" : mode_text == "a" ? "ab" : nullptr;
-  if (native_mode == nullptr)
-    return nullptr;
-  std::FILE* stream = std::fopen(portable::NativePath(path).c_str(), native_mode);
-  if (stream == nullptr)
-    return nullptr;
-  auto* file = new (std::nothrow) portable::TextFile{stream, false};
-  if (file == nullptr)
-    std::fclose(stream);
-  return reinterpret_cast<File>(file);
+File Opened(std::FILE* stream) {
+  if (stream != nullptr)
+    ++portable::internal::Files().openFiles;
+  return reinterpret_cast<File>(stream);
 }
 
-char* ReadLine(char* buffer, int32_t size, File file) {
-  auto* text = reinterpret_cast<portable::TextFile*>(file);
-  if (text == nullptr || buffer == nullptr || size < 1)
+}  // namespace
+
+File OpenFile(const char* path, const char* mode) {
+  if (path == nullptr || mode == nullptr || std::strcmp(mode, "a") != 0)
     return nullptr;
-  int32_t count = 0;
-  while (count < size - 1) {
-    const int c = portable::ReadTextChar(text);
-    if (c == EOF)
-      break;
-    buffer[count++] = static_cast<char>(c);
-    if (c == '\n')
-      break;
-  }
-  if (count == 0 && size > 1)
-    return nullptr;
-  buffer[count] = '\0';
-  return buffer;
+  return Opened(std::fopen(portable::NativePath(path).c_str(), "ab"));
 }
 
 void CloseFile(File file) {
-  auto* text = reinterpret_cast<portable::TextFile*>(file);
-  if (text == nullptr)
+  if (file == nullptr)
     return;
-  std::fclose(text->stream);
-  delete text;
+  std::fclose(reinterpret_cast<std::FILE*>(file));
+  --portable::internal::Files().openFiles;
+}
+
+bool QueryFileAttributes(const char* path, FileAttributes* attributes) {
+  struct stat status;
+  if (path == nullptr || ::stat(portable::NativePath(path).c_str(), &status) != 0 ||
+      !S_ISREG(status.st_mode)) {
+    return false;
+  }
+  attributes->size = static_cast<uint64_t>(status.st_size);
+  attributes->lastWriteTime = static_cast<uint64_t>(status.st_mtim.tv_sec) * 10000000u +
+                              static_cast<uint64_t>(status.st_mtim.tv_nsec) / 100u;
+  return true;
+}
+
+// POSIX lets a file be renamed over, truncated or removed while it is open, so the sharing that
+// Windows must be asked for is there already.
+File OpenFileShared(const char* path) {
+  if (path == nullptr)
+    return nullptr;
+  File file = Opened(std::fopen(portable::NativePath(path).c_str(), "rb"));
+  if (file != nullptr)
+    ++portable::internal::Files().sharedOpens;
+  return file;
+}
+
+bool SeekFile(File file, uint64_t offset) {
+  return file != nullptr && offset <= static_cast<uint64_t>(INT64_MAX) &&
+         ::fseeko(reinterpret_cast<std::FILE*>(file), static_cast<off_t>(offset), SEEK_SET) == 0;
+}
+
+size_t ReadFileBytes(File file, void* buffer, size_t size) {
+  auto& files = portable::internal::Files();
+  if (file == nullptr)
+    return 0;
+  if (files.failReadsAfter >= 0) {
+    if (static_cast<uint64_t>(files.failReadsAfter) < size)
+      size = static_cast<size_t>(files.failReadsAfter);
+    files.failReadsAfter -= static_cast<int64_t>(size);
+  }
+  return std::fread(buffer, 1, size, reinterpret_cast<std::FILE*>(file));
 }
 
 }  // namespace platform

@@ -15,6 +15,7 @@ char moduleImage;
 void ResetSimulation() {
   internal::ResetHeap();
   internal::ResetSystem();
+  internal::ResetFiles();
   internal::ResetDrawing();
   internal::ResetWindowsAndTimers();
 }

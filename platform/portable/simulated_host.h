@@ -83,6 +83,8 @@ enum class OpKind {
   kOffsetWindowOrg,
 };
 
+enum class TextEncoding { kCp932, kUtf8 };
+
 struct Operation {
   OpKind kind;
   platform::DeviceContext dc;      // null for creating and deleting objects
@@ -94,6 +96,7 @@ struct Operation {
   platform::Colour colour;         // SetTextColor, CreateSolidBrush, CreatePen
   uint32_t format;                 // DrawText
   std::string text;                // DrawText: the bytes as passed
+  TextEncoding encoding;           // DrawText: DrawTextCp932 or DrawTextUtf8
 };
 
 const std::vector<Operation>& Operations();
@@ -211,6 +214,13 @@ class BalloonHost {
 // directory whose name is the mapped path with '/' turned into '_'. For fuzzing, where paths are
 // arbitrary bytes. Null lifts the confinement.
 void SetFileSandbox(const char* directory);
+
+// OpenFileShared calls that opened a file, since the last reset.
+int64_t SharedFileOpens();
+// Files open now, through OpenFile or OpenFileShared.
+int64_t OpenFiles();
+// Reads deliver this many more bytes in all and then fail, as a failing disk would; -1 lifts it.
+void FailFileReadsAfter(int64_t bytes);
 
 // Host paths use backslashes; the file layer maps each separating backslash to '/'. This turns a
 // native path into the host's form, for tests that register files in a temporary directory.

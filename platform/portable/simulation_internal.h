@@ -1,11 +1,22 @@
 // Shared between the portable backend's files: each area resets its own part of the simulation.
 #pragma once
 
+#include <cstdint>
+
 namespace portable::internal {
 
 void ResetHeap();
 void ResetSystem();  // code page and clock
 void ResetDrawing();
 void ResetWindowsAndTimers();
+void ResetFiles();
+
+// The file layer's counters and its simulated read failure.
+struct FileSimulation {
+  int64_t sharedOpens = 0;      // OpenFileShared calls that gave a file
+  int64_t openFiles = 0;        // files open now, of either kind
+  int64_t failReadsAfter = -1;  // bytes that reads still deliver before they fail; -1: no failure
+};
+FileSimulation& Files();
 
 }  // namespace portable::internal

@@ -41,10 +41,6 @@ File OpenFile(const char* path, const char* mode) {
   return FromNative(std::fopen(path, textMode));
 }
 
-char* ReadLine(char* buffer, int32_t size, File file) {
-  return std::fgets(buffer, size, ToNative(file));
-}
-
 void CloseFile(File file) {
   if (file != nullptr)
     std::fclose(ToNative(file));

@@ -1,6 +1,7 @@
-// DrawTextCp932: the plug-in's texts and the memo file are code page 932 whatever the system's
-// ANSI code page is, so they are converted here and drawn as UTF-16. On a system whose ANSI code
-// page is 932 the result is the picture DrawTextA would give.
+// DrawTextCp932 and DrawTextUtf8: the plug-in's texts and the memo file are code page 932 (or, for
+// a memo, UTF-8) whatever the system's ANSI code page is, so they are converted here and drawn as
+// UTF-16. On a system whose ANSI code page is 932 a code-page-932 text gives the picture
+// DrawTextA would give.
 #include <cstring>
 
 #include "win32_handles.h"
@@ -14,14 +15,20 @@ namespace {
 constexpr UINT kShiftJis = 932;
 
 // The longest text the plug-in draws is a memo line of 511 bytes. A code-page-932 character of
-// one or two bytes becomes one UTF-16 unit (the code page has nothing beyond the BMP), so this
-// many units hold any text of this many bytes.
+// one or two bytes becomes one UTF-16 unit (the code page has nothing beyond the BMP), and a
+// UTF-8 sequence of n bytes at most n units, so this many units hold any text of this many bytes.
 constexpr int32_t kMaxTextBytes = 1024;
 
-// The longest prefix of at most kMaxTextBytes bytes that does not cut a double-byte character.
-int32_t ClampToWholeCharacters(const char* text, int32_t length) {
+// The longest prefix of at most kMaxTextBytes bytes that does not cut a character.
+int32_t ClampToWholeCharacters(UINT codePage, const char* text, int32_t length) {
   if (length <= kMaxTextBytes)
     return length;
+  if (codePage == CP_UTF8) {
+    int32_t end = kMaxTextBytes;
+    while (end > kMaxTextBytes - 3 && (static_cast<BYTE>(text[end]) & 0xC0) == 0x80)
+      --end;
+    return end;
+  }
   int32_t end = 0;
   for (;;) {
     const int32_t step =
@@ -32,28 +39,38 @@ int32_t ClampToWholeCharacters(const char* text, int32_t length) {
   }
 }
 
-}  // namespace
-
-int32_t DrawTextCp932(DeviceContext dc, const char* text, int32_t length, Rect* rect,
-                      uint32_t format) {
+int32_t DrawTextFrom(UINT codePage, DeviceContext dc, const char* text, int32_t length, Rect* rect,
+                     uint32_t format) {
   if (text == nullptr)
     length = 0;
   // As with DrawText, a negative length means a zero-terminated text.
   if (length < 0)
     length = static_cast<int32_t>(std::strlen(text));
-  length = ClampToWholeCharacters(text, length);
+  length = ClampToWholeCharacters(codePage, text, length);
 
   wchar_t wide[kMaxTextBytes];
   int wideLength = 0;
   if (length > 0) {
-    wideLength = ::MultiByteToWideChar(kShiftJis, 0, text, length, wide, kMaxTextBytes);
-    // Code page 932 ships with every Windows; should its table be missing all the same, the
+    wideLength = ::MultiByteToWideChar(codePage, 0, text, length, wide, kMaxTextBytes);
+    // Both code pages ship with every Windows; should a table be missing all the same, the
     // ANSI drawing is better than none.
     if (wideLength == 0) {
       return ::DrawTextA(ToNative(dc), text, length, ToNative(rect), format);
     }
   }
   return ::DrawTextW(ToNative(dc), wide, wideLength, ToNative(rect), format);
+}
+
+}  // namespace
+
+int32_t DrawTextCp932(DeviceContext dc, const char* text, int32_t length, Rect* rect,
+                      uint32_t format) {
+  return DrawTextFrom(kShiftJis, dc, text, length, rect, format);
+}
+
+int32_t DrawTextUtf8(DeviceContext dc, const char* text, int32_t length, Rect* rect,
+                     uint32_t format) {
+  return DrawTextFrom(CP_UTF8, dc, text, length, rect, format);
 }
 
 }  // namespace platform

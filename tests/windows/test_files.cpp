@@ -47,8 +47,10 @@ TempDirectory::~TempDirectory() {
   RemoveTree(path_);
 }
 
-bool WriteBytes(const std::string& path, const std::string& bytes) {
-  HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+namespace {
+
+bool CreateWithBytes(const std::string& path, DWORD share, const std::string& bytes) {
+  HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, share, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE)
     return false;
@@ -58,6 +60,22 @@ bool WriteBytes(const std::string& path, const std::string& bytes) {
       written == bytes.size();
   ::CloseHandle(file);
   return ok;
+}
+
+}  // namespace
+
+bool WriteBytes(const std::string& path, const std::string& bytes) {
+  return CreateWithBytes(path, 0, bytes);
+}
+
+bool SaveInPlace(const std::string& path, const std::string& bytes) {
+  return CreateWithBytes(path, FILE_SHARE_READ, bytes);
+}
+
+bool SaveByRename(const std::string& path, const std::string& bytes) {
+  const std::string temporary = path + ".tmp";
+  return CreateWithBytes(temporary, 0, bytes) &&
+         ::MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE;
 }
 
 std::optional<std::string> ReadBytes(const std::string& path) {

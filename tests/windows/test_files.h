@@ -21,6 +21,10 @@ class TempDirectory {
 };
 
 bool WriteBytes(const std::string& path, const std::string& bytes);
+// Saves as editors do: truncating the file and writing it again (sharing read access meanwhile),
+// or writing a temporary file beside it and renaming that over it.
+bool SaveInPlace(const std::string& path, const std::string& bytes);
+bool SaveByRename(const std::string& path, const std::string& bytes);
 std::optional<std::string> ReadBytes(const std::string& path);
 bool FileExists(const std::string& path);
 // The names of the files and directories in a directory, sorted.

@@ -1,8 +1,6 @@
 // The Win32 backend itself, linked into the test program: what its forwards add to the system
-// calls (code-page-932 text, text-mode files, the timer callback's calling convention).
+// calls (code-page-932 text, shared files, the timer callback's calling convention).
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -285,38 +283,52 @@ TEST(Win32Backend, InvalidatedAreaIsPaintedAtOnce) {
   }
 }
 
-TEST(Win32Backend, FilesOpenInTextModeAndAppendWithoutTruncating) {
+TEST(Win32Backend, FilesAppendWithoutTruncating) {
   TempDirectory directory;
   const std::string path = directory.path() + "memo.MEQ";
-  EXPECT_EQ(platform::OpenFile(path.c_str(), "r"), nullptr);
-
   platform::File created = platform::OpenFile(path.c_str(), "a");
   ASSERT_NE(created, nullptr);
   platform::CloseFile(created);
   EXPECT_EQ(ReadBytes(path), std::string());
 
-  // A 600-byte line, a CR LF line, a last line without line feed.
   const std::string content = std::string(600, 'x') + "\nsecond\r\nlast";
   ASSERT_TRUE(WriteBytes(path, content));
   platform::CloseFile(platform::OpenFile(path.c_str(), "a"));
   EXPECT_EQ(ReadBytes(path), content);
-
-  // Text mode even when the process's default mode is binary.
-  const int defaultMode = _fmode;
-  _fmode = _O_BINARY;
-  platform::File memo = platform::OpenFile(path.c_str(), "r");
-  _fmode = defaultMode;
-  ASSERT_NE(memo, nullptr);
-  char line[512];
-  const std::string expected[] = {std::string(511, 'x'), std::string(89, 'x') + "\n", "second\n",
-                                  "last"};
-  for (const std::string& wanted : expected) {
-    ASSERT_EQ(platform::ReadLine(line, sizeof line, memo), line);
-    EXPECT_EQ(std::string(line), wanted);
-  }
-  EXPECT_EQ(platform::ReadLine(line, sizeof line, memo), nullptr);
-  platform::CloseFile(memo);
   platform::CloseFile(nullptr);
+}
+
+// The memo is looked at without being opened, and while it is open an editor can still write,
+// truncate and delete it. The path is in the ANSI code page (a folder named メモ here).
+TEST(Win32Backend, SharedFilesLeaveTheFileToOthers) {
+  TempDirectory directory;
+  const std::string folder = directory.path() + "\x83\x81\x83\x82";
+  ASSERT_TRUE(::CreateDirectoryA(folder.c_str(), nullptr));
+  const std::string path = folder + "\\200212.MEQ";
+  platform::FileAttributes attributes{};
+  EXPECT_FALSE(platform::QueryFileAttributes(path.c_str(), &attributes));
+  EXPECT_FALSE(platform::QueryFileAttributes(folder.c_str(), &attributes));
+  EXPECT_EQ(platform::OpenFileShared(path.c_str()), nullptr);
+
+  ASSERT_TRUE(WriteBytes(path, "0123456789\r\n"));
+  ASSERT_TRUE(platform::QueryFileAttributes(path.c_str(), &attributes));
+  EXPECT_EQ(attributes.size, 12u);
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  ASSERT_TRUE(::GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data));
+  EXPECT_EQ(attributes.lastWriteTime,
+            (static_cast<uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) |
+                data.ftLastWriteTime.dwLowDateTime);
+
+  platform::File file = platform::OpenFileShared(path.c_str());
+  ASSERT_NE(file, nullptr);
+  char bytes[16] = {};
+  ASSERT_TRUE(platform::SeekFile(file, 8));
+  EXPECT_EQ(platform::ReadFileBytes(file, bytes, sizeof bytes), 4u);
+  EXPECT_EQ(std::string(bytes), "89\r\n");  // binary: the CR stays for the memo's own text mode
+  EXPECT_TRUE(SaveInPlace(path, "new"));
+  EXPECT_TRUE(::DeleteFileA(path.c_str()));
+  platform::CloseFile(file);
+  EXPECT_FALSE(FileExists(path));
 }
 
 TEST(Win32Backend, SystemDateIsTodayInUtc) {

@@ -1,0 +1,140 @@
+// The real MEQ_QWA.dll under Windows (or Wine): one paint with a memo of 10^6 lines, at several
+// scroll offsets. Prints the median time of a paint at each offset.
+//
+//   memo_paint_bench_win.exe [--offsets 0,1000,...] [--paints N]
+//
+// An offset is reached the way the host reaches it, one paint per line; those paints go to a
+// device context that no longer exists, so the drawing calls fail at once and only the plug-in's
+// own work is left. The timed paints draw into a memory device context with the host's font.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using DrawFunction = int32_t(__cdecl*)(HDC dc, RECT contentRect);
+using RegistTargetFileFunction = int32_t(__cdecl*)(const char* path);
+
+constexpr int kMemoLines = 1000000;
+constexpr RECT kContent{0, 0, 420, 160};
+
+std::string Beside(const char* name) {
+  char program[MAX_PATH];
+  const DWORD length = ::GetModuleFileNameA(nullptr, program, MAX_PATH);
+  std::string path(program, length);
+  path.erase(path.find_last_of('\\') + 1);
+  return path + name;
+}
+
+bool WriteMemo(const std::string& path) {
+  FILE* memo = std::fopen(path.c_str(), "wb");
+  if (memo == nullptr)
+    return false;
+  for (int i = 0; i < kMemoLines; ++i)
+    std::fprintf(memo, "memo line %d: \x83\x81\x83\x82\r\n", i);
+  return std::fclose(memo) == 0;
+}
+
+double Seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
+  LARGE_INTEGER frequency;
+  ::QueryPerformanceFrequency(&frequency);
+  return static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+std::vector<long> ParseOffsets(const char* text) {
+  std::vector<long> offsets;
+  for (const char* at = text; *at != '\0';) {
+    char* end = nullptr;
+    offsets.push_back(std::strtol(at, &end, 10));
+    at = *end == ',' ? end + 1 : end;
+    if (end == at && *at != '\0')
+      break;
+  }
+  return offsets;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<long> offsets = {0, 1000, 100000, kMemoLines - 1000};
+  int paints = 100;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    if (std::strcmp(argv[i], "--offsets") == 0)
+      offsets = ParseOffsets(argv[i + 1]);
+    else if (std::strcmp(argv[i], "--paints") == 0)
+      paints = std::atoi(argv[i + 1]);
+  }
+  std::sort(offsets.begin(), offsets.end());
+
+  HMODULE plugin = ::LoadLibraryA(Beside("MEQ_QWA.dll").c_str());
+  if (plugin == nullptr) {
+    std::fprintf(stderr, "MEQ_QWA.dll not found beside the program\n");
+    return 2;
+  }
+  const auto draw =
+      reinterpret_cast<DrawFunction>(reinterpret_cast<void*>(::GetProcAddress(plugin, "Draw")));
+  const auto regist = reinterpret_cast<RegistTargetFileFunction>(
+      reinterpret_cast<void*>(::GetProcAddress(plugin, "RegistTargetFile")));
+
+  char temp[MAX_PATH];
+  ::GetTempPathA(MAX_PATH, temp);
+  const std::string directory =
+      std::string(temp) + "meq-memo-bench-" + std::to_string(::GetCurrentProcessId());
+  ::CreateDirectoryA(directory.c_str(), nullptr);
+  const std::string memo = directory + "\\200212.MEQ";
+  if (!WriteMemo(memo) || regist(memo.c_str()) != 1) {
+    std::fprintf(stderr, "could not write or register %s\n", memo.c_str());
+    return 1;
+  }
+
+  // The host's balloon: a memory device context with a Japanese font.
+  HDC dc = ::CreateCompatibleDC(nullptr);
+  HBITMAP bitmap = ::CreateCompatibleBitmap(dc, kContent.right, kContent.bottom);
+  HGDIOBJ oldBitmap = ::SelectObject(dc, bitmap);
+  HFONT font = ::CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
+                             FIXED_PITCH | FF_MODERN, L"IPAGothic");
+  HGDIOBJ oldFont = ::SelectObject(dc, font);
+  ::SetBkMode(dc, TRANSPARENT);
+  HDC gone = ::CreateCompatibleDC(nullptr);
+  ::DeleteDC(gone);
+
+  draw(dc, kContent);  // the first paint after registration shows the memo from its top
+  long offset = 1;
+  for (long target : offsets) {
+    LARGE_INTEGER start;
+    LARGE_INTEGER end;
+    ::QueryPerformanceCounter(&start);
+    for (; offset < target; ++offset)
+      draw(gone, kContent);
+    ::QueryPerformanceCounter(&end);
+    const double forward = Seconds(start, end);
+    std::vector<double> times;
+    for (int paint = 0; paint < paints; ++paint, ++offset) {
+      ::QueryPerformanceCounter(&start);
+      draw(dc, kContent);
+      ::QueryPerformanceCounter(&end);
+      times.push_back(Seconds(start, end));
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("offset %7ld: %9.1f us per paint (median of %d); reached in %.1f s\n", target,
+                times[times.size() / 2] * 1e6, paints, forward);
+    std::fflush(stdout);
+  }
+
+  ::SelectObject(dc, oldFont);
+  ::SelectObject(dc, oldBitmap);
+  ::DeleteObject(font);
+  ::DeleteObject(bitmap);
+  ::DeleteDC(dc);
+  ::FreeLibrary(plugin);
+  ::DeleteFileA(memo.c_str());
+  ::RemoveDirectoryA(directory.c_str());
+  return 0;
+}

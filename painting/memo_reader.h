@@ -1,0 +1,27 @@
+// The memo file as a paint reads it, kept out of the way of the user's editor.
+//
+// A paint looks at the file's size and last-write time without opening it. While they stay as
+// they were, the memo lines come from what was read before: the file is opened only when it
+// changed or when the bytes read ahead run out, and then only for one read of a bounded window,
+// with every kind of sharing, and closed at once. The position of the first line drawn is kept,
+// so a paint costs the same however far the memo has scrolled; on any change the memo is read
+// again from its top. What a paint shows is what a full read from the top would show.
+#pragma once
+
+#include <cstdint>
+
+#include "painting/memo_text.h"
+
+// Where a paint is in the memo: the next memo line begins at this byte of the file.
+struct MemoReading {
+  const char* path;
+  uint64_t fileOffset;
+};
+
+// Finds memo line `first` (counted from 0) of the file at `path`. False when the file cannot be
+// looked at or opened: then the paint draws no line. When the memo has no line `first`, the
+// answer is true and NextMemoLine gives none.
+bool StartMemoLines(const char* path, int64_t first, MemoReading* reading);
+
+// The next memo line; false after the last one, and when the file can no longer be read.
+bool NextMemoLine(MemoReading* reading, MemoLine* line);

@@ -1,0 +1,205 @@
+// The memo file in everyday use, through the real DLL: an editor saves it while the balloon
+// paints, it may be UTF-8, and its lines come out as the C runtime's text mode reads them.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "balloon_colours.h"
+#include "canvas.h"
+#include "code_page.h"
+#include "painting/memo_reader.h"
+#include "plugin_library.h"
+#include "test_files.h"
+
+namespace {
+
+constexpr RECT kContent{0, 0, 400, 100};
+// The memo panel (176, 0, 396, 96) inset by 4: room for 8 lines, the last one clipped.
+constexpr RECT kMemoText{180, 4, 392, 92};
+constexpr int kRows = 8;
+
+// The memo text area as the plug-in paints `rows` lines of this UTF-16 text.
+void DrawRows(Canvas& canvas, const std::wstring& text, int rows) {
+  canvas.Fill(kMemoText, kBlack);
+  ::SetTextColor(canvas.dc(), kYellow);
+  RECT line = kMemoText;
+  for (int row = 0; row < rows; ++row) {
+    ::DrawTextW(canvas.dc(), text.c_str(), static_cast<int>(text.size()), &line,
+                DT_SINGLELINE | DT_NOPREFIX);
+    line.top += 12;
+  }
+}
+
+std::string Repeat(const std::string& line, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i)
+    text += line;
+  return text;
+}
+
+class MemoFile : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(plugin_.loaded()) << PluginPath(); }
+
+  std::string Memo() const { return directory_.path() + "200212.MEQ"; }
+
+  void Paint(Canvas& canvas) {
+    canvas.Fill(kHostBackground);
+    ASSERT_EQ(plugin_.Draw(canvas.dc(), kContent), 1);
+  }
+
+  PluginLibrary plugin_;
+  TempDirectory directory_;
+};
+
+// While the plug-in paints back to back, one editor saves by rename and then another by
+// truncating and writing, 20 ms apart. No save fails; after a rename every paint shows the old
+// memo or the new one, never lines of both.
+TEST_F(MemoFile, SavesNeverFailWhileThePluginPaints) {
+  // Two memos of 40 equal lines each, of different lengths.
+  const std::string versions[] = {Repeat("old memo line\r\n", 40),
+                                  Repeat("NEW MEMO LINE, LONGER\r\n", 40)};
+  const std::wstring texts[] = {L"old memo line", L"NEW MEMO LINE, LONGER"};
+  std::vector<std::unique_ptr<Canvas>> pictures;  // each version with 0 to 8 rows drawn
+  for (const std::wstring& text : texts) {
+    for (int rows = 0; rows <= kRows; ++rows) {
+      pictures.push_back(std::make_unique<Canvas>(400, 100));
+      pictures.back()->Fill(kHostBackground);
+      DrawRows(*pictures.back(), text, rows);
+    }
+  }
+  ASSERT_TRUE(SaveByRename(Memo(), versions[0]));
+  ASSERT_EQ(plugin_.RegistTargetFile(Memo().c_str()), 1);
+
+  std::atomic<bool> renaming{true};
+  std::atomic<bool> saving{true};
+  std::atomic<int> failedRenames{0};
+  std::atomic<int> failedRewrites{0};
+  std::thread editor([&] {
+    for (int save = 1; save <= 150; ++save) {
+      ::Sleep(20);
+      if (!SaveByRename(Memo(), versions[save % 2]))
+        ++failedRenames;
+    }
+    renaming = false;
+    for (int save = 1; save <= 100; ++save) {
+      ::Sleep(20);
+      if (!SaveInPlace(Memo(), versions[save % 2]))
+        ++failedRewrites;
+    }
+    saving = false;
+  });
+
+  Canvas painted(400, 100);
+  int paints = 0;
+  int mixed = 0;
+  while (saving) {
+    const bool checked = renaming;
+    Paint(painted);
+    ++paints;
+    if (!checked)
+      continue;
+    bool whole = false;
+    for (const auto& picture : pictures)
+      whole = whole || painted.SameArea(*picture, kMemoText);
+    if (!whole && mixed++ == 0)
+      painted.Save("memo-mixed.bmp");
+  }
+  editor.join();
+  EXPECT_EQ(failedRenames, 0) << "of 150 saves by rename";
+  EXPECT_EQ(failedRewrites, 0) << "of 100 saves in place";
+  EXPECT_EQ(mixed, 0) << "of " << paints << " paints";
+  EXPECT_GT(paints, 250);
+}
+
+std::string Utf8Of(const std::wstring& text) {
+  const int length = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                           nullptr, 0, nullptr, nullptr);
+  std::string bytes(static_cast<size_t>(length), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(),
+                        length, nullptr, nullptr);
+  return bytes;
+}
+
+// One memo saved as Shift-JIS, as UTF-8 with the byte-order mark and as UTF-8 without it paints
+// the same pixels, whatever the system's ANSI code page.
+TEST_F(MemoFile, ShiftJisAndUtf8PaintTheSame) {
+  // "メモ帳の二行目" (the memo's second line), half-width "ｶﾀｶﾅ", and 表 with its 0x5C byte.
+  const std::string shiftJis =
+      "FIRST LINE\r\n\x83\x81\x83\x82\x92\xa0\x82\xcc\x93\xf1\x8d\x73\x96\xda\n"
+      "\xb6\xc0\xb6\xc5 \x95\x5c & more\n";
+  const std::string utf8 = Utf8Of(FromCp932(shiftJis));
+  const std::string saved[] = {shiftJis, "\xEF\xBB\xBF" + utf8, utf8};
+  std::vector<std::unique_ptr<Canvas>> painted;
+  for (const std::string& memo : saved) {
+    TempDirectory directory;
+    const std::string path = directory.path() + "200212.MEQ";
+    ASSERT_TRUE(WriteBytes(path, memo));
+    ASSERT_EQ(plugin_.RegistTargetFile(path.c_str()), 1);
+    painted.push_back(std::make_unique<Canvas>(400, 100));
+    Paint(*painted.back());
+  }
+  EXPECT_GT(painted[0]->Count(kMemoText, kYellow), 100);
+  for (size_t i = 1; i < painted.size(); ++i) {
+    EXPECT_TRUE(painted[i]->SameArea(*painted[0], kMemoText)) << "saved as " << i;
+    if (HasFailure()) {
+      painted[0]->Save("memo-shift-jis.bmp");
+      painted[i]->Save("memo-utf8-" + std::to_string(i) + ".bmp");
+    }
+  }
+}
+
+// The plug-in reads the memo in binary and applies the text-mode rules itself, so that it can
+// resume at an exact byte; its lines must be the C runtime's fgets lines, byte for byte.
+TEST_F(MemoFile, LinesAreTheCRuntimesTextModeLines) {
+  std::string memo;
+  for (size_t length = 508; length <= 513; ++length) {
+    memo += std::string(length, 'x') + "\r\n";       // CR LF around the 511-byte end
+    memo += std::string(length, 'y') + "\rz\n";      // a lone CR there
+    memo += std::string(length, 'w') + "\r\r\n";     // CR CR LF
+    memo += std::string(length, '\x83') + "\x81\n";  // double-byte characters cut anywhere
+  }
+  memo += "a\rb\r\n\r\n\n\r";
+  memo += std::string("nul\0byte\n", 9);
+  // CR LF pairs and lone CRs across the 64 KiB read-ahead windows.
+  while (memo.size() < 3 * 65536 + 700)
+    memo += std::string(memo.size() % 97, 'p') + (memo.size() % 3 == 0 ? "\r" : "\r\n");
+  memo +=
+      "last\r\x1a"
+      "after the end\n";
+  const std::string path = Memo();
+  ASSERT_TRUE(WriteBytes(path, memo));
+
+  std::vector<std::string> expected;
+  FILE* text = std::fopen(path.c_str(), "rt");
+  ASSERT_NE(text, nullptr);
+  char line[512];
+  while (std::fgets(line, sizeof line, text) != nullptr)
+    expected.emplace_back(line);  // up to a NUL, as the plug-in draws it
+  std::fclose(text);
+
+  std::vector<std::string> read;
+  MemoReading reading;
+  ASSERT_TRUE(StartMemoLines(path.c_str(), 0, &reading));
+  MemoLine memoLine;
+  while (NextMemoLine(&reading, &memoLine))
+    read.emplace_back(memoLine.text);
+  ASSERT_EQ(read.size(), expected.size());
+  for (size_t i = 0; i < read.size(); ++i)
+    ASSERT_EQ(read[i], expected[i]) << "line " << i;
+
+  // From a line far down, as after a long scroll, and back at the top.
+  for (const size_t first : {expected.size() - 3, size_t{5}}) {
+    ASSERT_TRUE(StartMemoLines(path.c_str(), static_cast<int64_t>(first), &reading));
+    ASSERT_TRUE(NextMemoLine(&reading, &memoLine));
+    EXPECT_EQ(std::string(memoLine.text), expected[first]);
+  }
+}
+
+}  // namespace
