@@ -7,7 +7,8 @@
 // First byte: bits 0-1 paints after each registration; bit 2 the (i % 3 + 1)-th allocation of
 // registration i fails (1 the path copy, 2 the grid, 3 the companion name); bit 3 the
 // single-byte code page instead of CP932; bit 4 the first companion file of each registration
-// already exists, with a memo in it.
+// already exists, with a memo in it; bits 5-7, when not all 0, move today's UTC date away from
+// the host's 11 December 2002 (registration must not depend on it).
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -198,6 +199,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool failAllocation = (data[0] & 4) != 0;
   const bool singleByteCodePage = (data[0] & 8) != 0;
   const bool earlierMemos = (data[0] & 16) != 0;
+  const int32_t otherToday = data[0] >> 5;
   std::vector<std::string> paths(1);
   for (size_t at = 1; at < size; ++at) {
     if (data[at] == 0) {
@@ -211,6 +213,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzing::EmptySandbox();
   if (singleByteCodePage)
     portable::SetCodePage(portable::CodePage::kSingleByte);
+  if (otherToday != 0)
+    portable::SetUtcDate(1995 + 5 * otherToday, otherToday, 10 + otherToday);
   SandboxModel sandbox(!singleByteCodePage);
   portable::BalloonHost host;
   for (size_t i = 0; i < paths.size(); ++i) {
