@@ -41,13 +41,6 @@ bool IsInvalidState(const CalendarDate& date) {
          date.dayNumber == -1;
 }
 
-bool IsValid(const CalendarDate& date) {
-  return date.year >= 1 && date.month >= 1 && date.month <= 12 && date.day >= 1 &&
-         date.day <= DaysInMonth(date.year, date.month) && date.dayNumber >= 1 &&
-         date.dayNumber == DayNumberFromDate(date.year, date.month, date.day) &&
-         date.dayOfWeek == date.dayNumber % 7;
-}
-
 bool IsDayZero(const CalendarDate& date) {
   return date.year == 1 && date.month == 1 && date.day == 0 && date.dayOfWeek == 0 &&
          date.dayNumber == 0;
@@ -69,6 +62,13 @@ std::optional<int64_t> HeldDayNumber(int64_t year, int64_t month, int64_t day) {
   if (!number || *number > reference::kLargestDayNumber)
     return std::nullopt;
   return number;
+}
+
+// A valid date: its fields name a day the calendar can hold, and agree with each other.
+bool IsValid(const CalendarDate& date) {
+  const std::optional<int64_t> number = HeldDayNumber(date.year, date.month, date.day);
+  return number && *number == date.dayNumber &&
+         date.dayOfWeek == reference::FromDayNumber(*number).dayOfWeek;
 }
 
 void CheckIsDayNumber(const CalendarDate& date, int64_t dayNumber, const char* made) {
@@ -93,8 +93,7 @@ void CheckIsDate(const CalendarDate& date, int64_t year, int64_t month, int64_t 
                  const char* made) {
   const std::optional<int64_t> number = HeldDayNumber(year, month, day);
   const bool right = number ? date.year == year && date.month == month && date.day == day &&
-                                  date.dayNumber == *number &&
-                                  date.dayOfWeek == reference::FromDayNumber(*number).dayOfWeek
+                                  IsValid(date)
                             : IsInvalidState(date);
   if (!right)
     fuzzing::Fail(std::string(made) + ": " + std::to_string(year) + "-" + std::to_string(month) +
