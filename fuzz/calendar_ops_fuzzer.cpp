@@ -92,9 +92,9 @@ void CheckIsDayNumber(const CalendarDate& date, int64_t dayNumber, const char* m
 void CheckIsDate(const CalendarDate& date, int64_t year, int64_t month, int64_t day,
                  const char* made) {
   const std::optional<int64_t> number = HeldDayNumber(year, month, day);
-  const bool right = number ? date.year == year && date.month == month && date.day == day &&
-                                  IsValid(date)
-                            : IsInvalidState(date);
+  const bool right =
+      number ? date.year == year && date.month == month && date.day == day && IsValid(date)
+             : IsInvalidState(date);
   if (!right)
     fuzzing::Fail(std::string(made) + ": " + std::to_string(year) + "-" + std::to_string(month) +
                   "-" + std::to_string(day) + " gave " + Describe(date));
@@ -194,8 +194,7 @@ void CheckCell(const MonthGrid& grid, const GridLayout& layout, int32_t row, int
     const int64_t cellColumn = oneDayToARow ? 1 : column;
     expected = layout.firstDayNumber + (int64_t{row} - layout.firstRow) * width +
                (cellColumn - layout.firstColumn);
-    holds = expected >= layout.firstDayNumber &&
-            expected < layout.firstDayNumber + layout.dayCount;
+    holds = expected >= layout.firstDayNumber && expected < layout.firstDayNumber + layout.dayCount;
   }
   fuzzing::Check(found == (holds ? 1 : 0), "CellToDayNumber finds the cells that hold days");
   fuzzing::Check(holds ? dayNumber == expected : dayNumber == -1,

@@ -22,9 +22,9 @@ const std::string& SandboxDirectory() {
   // Registered after `directory` is made, so it runs before the string goes away.
   static const bool removedAtExit = [] {
     return std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(SandboxDirectory(), ignored);
-    }) == 0;
+             std::error_code ignored;
+             std::filesystem::remove_all(SandboxDirectory(), ignored);
+           }) == 0;
   }();
   (void)removedAtExit;
   return directory;
