@@ -12,6 +12,8 @@
 namespace fuzzing {
 namespace {
 
+void RemoveSandbox();
+
 const std::string& SandboxDirectory() {
   static const std::string directory = [] {
     std::string pattern = (std::filesystem::temp_directory_path() / "meq-fuzz-XXXXXX").string();
@@ -20,14 +22,14 @@ const std::string& SandboxDirectory() {
     return pattern;
   }();
   // Registered after `directory` is made, so it runs before the string goes away.
-  static const bool removedAtExit = [] {
-    return std::atexit([] {
-             std::error_code ignored;
-             std::filesystem::remove_all(SandboxDirectory(), ignored);
-           }) == 0;
-  }();
+  static const bool removedAtExit = std::atexit(RemoveSandbox) == 0;
   (void)removedAtExit;
   return directory;
+}
+
+void RemoveSandbox() {
+  std::error_code ignored;
+  std::filesystem::remove_all(SandboxDirectory(), ignored);
 }
 
 // Plain stdio: this runs for every registration a fuzzer makes.
