@@ -2,18 +2,34 @@
 // number, every text style with both paddings into buffers of exactly the named sizes (so the
 // address sanitizer sees any write past them), business-day walks both ways, month steps, and
 // grids of every layout and week start.
+//
+// Conversions between dates and day numbers, days of week, weekday names, month steps and grid
+// layouts are compared with std::chrono (fuzz/reference_calendar.h). The fuzzed values are
+// mostly far outside the years people use, so each one is also folded into years 1 to 9999 and
+// checked once more.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "calendar/calendar_date.h"
 #include "calendar/month_grid.h"
 #include "calendar/utc_clock.h"
 #include "fuzz/fuzz_support.h"
+#include "fuzz/reference_calendar.h"
 
 namespace {
+
+// The day number of 31 December 9999.
+constexpr int64_t kLastDayOf9999 = 3652059;
+
+// CP932 weekday names, Sunday first, and the name of a day of week outside 0 to 6.
+constexpr const char* kWeekdayNames[] = {"\x93\xfa", "\x8c\x8e", "\x89\xce", "\x90\x85",
+                                         "\x96\xd8", "\x8b\xe0", "\x93\x79"};
+constexpr const char* kUnknownWeekdayName = "\x81\x48";
 
 UtcDate fuzzedToday{2024, 5, 20};
 UtcDate FuzzedToday() {
@@ -25,16 +41,175 @@ bool IsInvalidState(const CalendarDate& date) {
          date.dayNumber == -1;
 }
 
-bool IsValid(const CalendarDate& date) {
-  return date.year >= 1 && date.month >= 1 && date.month <= 12 && date.day >= 1 &&
-         date.day <= DaysInMonth(date.year, date.month) && date.dayNumber >= 1 &&
-         date.dayNumber == DayNumberFromDate(date.year, date.month, date.day) &&
-         date.dayOfWeek == date.dayNumber % 7;
-}
-
 bool IsDayZero(const CalendarDate& date) {
   return date.year == 1 && date.month == 1 && date.day == 0 && date.dayOfWeek == 0 &&
          date.dayNumber == 0;
+}
+
+int64_t FloorMod(int64_t value, int64_t divisor) {
+  return (value % divisor + divisor) % divisor;
+}
+
+std::string Describe(const CalendarDate& date) {
+  return std::to_string(date.year) + "-" + std::to_string(date.month) + "-" +
+         std::to_string(date.day) + " weekday " + std::to_string(date.dayOfWeek) + " day number " +
+         std::to_string(date.dayNumber);
+}
+
+// The day number of a date the calendar can hold, or nothing.
+std::optional<int64_t> HeldDayNumber(int64_t year, int64_t month, int64_t day) {
+  const std::optional<int64_t> number = reference::DayNumber(year, month, day);
+  if (!number || *number > reference::kLargestDayNumber)
+    return std::nullopt;
+  return number;
+}
+
+// A valid date: its fields name a day the calendar can hold, and agree with each other.
+bool IsValid(const CalendarDate& date) {
+  const std::optional<int64_t> number = HeldDayNumber(date.year, date.month, date.day);
+  return number && *number == date.dayNumber &&
+         date.dayOfWeek == reference::FromDayNumber(*number).dayOfWeek;
+}
+
+void CheckIsDayNumber(const CalendarDate& date, int64_t dayNumber, const char* made) {
+  bool right;
+  if (dayNumber < 0) {
+    right = IsInvalidState(date);
+  } else if (dayNumber == 0) {
+    right = IsDayZero(date);
+  } else {
+    const reference::Date expected = reference::FromDayNumber(dayNumber);
+    right = date.dayNumber == dayNumber && date.year == expected.year &&
+            date.month == expected.month && date.day == expected.day &&
+            date.dayOfWeek == expected.dayOfWeek;
+  }
+  if (!right)
+    fuzzing::Fail(std::string(made) + ": day number " + std::to_string(dayNumber) + " gave " +
+                  Describe(date));
+}
+
+// The date (year, month, day) when it is one the calendar can hold, else the invalid state.
+void CheckIsDate(const CalendarDate& date, int64_t year, int64_t month, int64_t day,
+                 const char* made) {
+  const std::optional<int64_t> number = HeldDayNumber(year, month, day);
+  const bool right =
+      number ? date.year == year && date.month == month && date.day == day && IsValid(date)
+             : IsInvalidState(date);
+  if (!right)
+    fuzzing::Fail(std::string(made) + ": " + std::to_string(year) + "-" + std::to_string(month) +
+                  "-" + std::to_string(day) + " gave " + Describe(date));
+}
+
+// The free conversions agree with the reference on a date the calendar holds.
+void CheckConversions(const CalendarDate& date) {
+  if (!IsValid(date))
+    return;
+  fuzzing::Check(DayNumberFromDate(date.year, date.month, date.day) == date.dayNumber,
+                 "DayNumberFromDate gives the date's day number");
+  int32_t year = 0;
+  int32_t month = 0;
+  int32_t day = 0;
+  DateFromDayNumber(date.dayNumber, year, month, day);
+  fuzzing::Check(year == date.year && month == date.month && day == date.day,
+                 "DateFromDayNumber gives the date of its day number");
+}
+
+// NextMonth: the same day of the following month, clamped to that month's length; FirstOfMonth:
+// day 1 of the same month. Both only for a date the calendar holds.
+void CheckMonthSteps(const CalendarDate& date) {
+  if (!IsValid(date))
+    return;
+  const int64_t nextYear = date.month == 12 ? int64_t{date.year} + 1 : date.year;
+  const int32_t nextMonth = date.month % 12 + 1;
+  const int32_t nextLength = reference::DaysInMonth(nextYear, nextMonth);
+  CalendarDate stepped = date;
+  stepped.NextMonth();
+  CheckIsDate(stepped, nextYear, nextMonth, date.day < nextLength ? date.day : nextLength,
+              "NextMonth");
+  CalendarDate first = date;
+  first.FirstOfMonth();
+  CheckIsDate(first, date.year, date.month, 1, "FirstOfMonth");
+}
+
+void CheckWeekdayName(CalendarDate& date) {
+  char name[kWeekdayNameBufferSize];
+  date.WeekdayName(name);
+  const char* expected = date.dayOfWeek >= 0 && date.dayOfWeek <= 6 ? kWeekdayNames[date.dayOfWeek]
+                                                                    : kUnknownWeekdayName;
+  fuzzing::Check(std::strcmp(name, expected) == 0, "WeekdayName names the day of week");
+}
+
+// Every check against the reference for a date the fuzzer made.
+void CheckAgainstReference(CalendarDate& date) {
+  CheckConversions(date);
+  CheckMonthSteps(date);
+  CheckWeekdayName(date);
+}
+
+// How a grid should be laid out, where the layout is defined: a week start of 0 to 6 and an
+// anchor that is a date, with all days laid out within the 32-bit day numbers.
+struct GridLayout {
+  int64_t firstDayNumber;
+  int32_t dayCount;
+  int32_t firstRow;
+  int32_t firstColumn;
+};
+
+std::optional<GridLayout> ReferenceGrid(int32_t layoutMode, int32_t weekStart,
+                                        std::optional<int64_t> anchor) {
+  if (weekStart < 0 || weekStart > 6 || !anchor || *anchor < 1)
+    return std::nullopt;
+  const reference::Date date = reference::FromDayNumber(*anchor);
+  GridLayout layout;
+  if (layoutMode == 0) {
+    const reference::MonthLayout month = reference::LayOutMonth(date.year, date.month, weekStart);
+    layout = {month.firstDayNumber, month.dayCount, month.firstRow, month.firstColumn};
+  } else {
+    layout = {*anchor - (date.dayOfWeek - weekStart + 7) % 7, 35, 1, 1};
+  }
+  if (layout.firstDayNumber < 1 ||
+      layout.firstDayNumber + layout.dayCount - 1 > reference::kLargestDayNumber) {
+    return std::nullopt;
+  }
+  return layout;
+}
+
+void CheckGrid(const MonthGrid& grid, const GridLayout& layout) {
+  fuzzing::Check(grid.firstDayNumber == layout.firstDayNumber && grid.dayCount == layout.dayCount,
+                 "the grid lays out the right days");
+  fuzzing::Check(grid.firstRow == layout.firstRow && grid.firstColumn == layout.firstColumn,
+                 "the grid's first day is in the right cell");
+}
+
+// The cell lookup, from the reference layout: rows from 1, columns 1 to 7, seven days to a row
+// (one in layout 1, where every column of a row holds the same day).
+void CheckCell(const MonthGrid& grid, const GridLayout& layout, int32_t row, int32_t column) {
+  int32_t dayNumber = -1;
+  const int32_t found = grid.CellToDayNumber(row, column, &dayNumber);
+  bool holds = false;
+  int64_t expected = 0;
+  if (row >= 1 && column >= 1 && column <= 7) {
+    const bool oneDayToARow = grid.layoutMode == 1;
+    const int64_t width = oneDayToARow ? 1 : 7;
+    const int64_t cellColumn = oneDayToARow ? 1 : column;
+    expected = layout.firstDayNumber + (int64_t{row} - layout.firstRow) * width +
+               (cellColumn - layout.firstColumn);
+    holds = expected >= layout.firstDayNumber && expected < layout.firstDayNumber + layout.dayCount;
+  }
+  fuzzing::Check(found == (holds ? 1 : 0), "CellToDayNumber finds the cells that hold days");
+  fuzzing::Check(holds ? dayNumber == expected : dayNumber == -1,
+                 "CellToDayNumber gives the cell's day");
+}
+
+// The anchor the grid constructor makes: components out of range come from today's UTC date.
+std::optional<int64_t> ConstructorAnchor(int32_t year, int32_t month, int32_t day) {
+  const int64_t anchorYear = year >= 1 ? year : fuzzedToday.year;
+  const int64_t anchorMonth = month >= 1 && month <= 12 ? month : fuzzedToday.month;
+  if (anchorYear < 1 || anchorMonth < 1 || anchorMonth > 12)
+    return std::nullopt;
+  const int32_t length = reference::DaysInMonth(anchorYear, static_cast<int32_t>(anchorMonth));
+  const int64_t anchorDay = day >= 1 && day <= length ? day : fuzzedToday.day;
+  return HeldDayNumber(anchorYear, anchorMonth, anchorDay);
 }
 
 // A text operation writes a terminated string within the buffer it was given.
@@ -87,20 +262,59 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int32_t month = input.ConsumeIntegral<int32_t>();
   const int32_t day = input.ConsumeIntegral<int32_t>();
   CalendarDate fromFields(year, month, day);
+  CheckIsDate(fromFields, year, month, day, "CalendarDate(year, month, day)");
+  CheckAgainstReference(fromFields);
   ExerciseDate(fromFields, input);
-  CalendarDate fromNumber(input.ConsumeIntegral<int32_t>());
-  ExerciseDate(fromNumber, input);
+  CalendarDate folded(static_cast<int32_t>(1 + FloorMod(year, 9999)),
+                      static_cast<int32_t>(1 + FloorMod(month, 12)),
+                      static_cast<int32_t>(1 + FloorMod(day, 31)));
+  CheckIsDate(folded, 1 + FloorMod(year, 9999), 1 + FloorMod(month, 12), 1 + FloorMod(day, 31),
+              "CalendarDate(year, month, day) in years 1 to 9999");
+  CheckAgainstReference(folded);
 
-  MonthGrid grid(input.ConsumeIntegral<int32_t>(), input.ConsumeIntegral<int32_t>(), year, month,
-                 day);
+  const int32_t number = input.ConsumeIntegral<int32_t>();
+  CalendarDate fromNumber(number);
+  CheckIsDayNumber(fromNumber, number, "CalendarDate(dayNumber)");
+  CheckAgainstReference(fromNumber);
+  ExerciseDate(fromNumber, input);
+  const int64_t foldedNumber = 1 + FloorMod(number, kLastDayOf9999);
+  CalendarDate fromFoldedNumber(static_cast<int32_t>(foldedNumber));
+  CheckIsDayNumber(fromFoldedNumber, foldedNumber, "CalendarDate(dayNumber) in years 1 to 9999");
+  CheckAgainstReference(fromFoldedNumber);
+
+  const int32_t layoutMode = input.ConsumeIntegral<int32_t>();
+  const int32_t weekStart = input.ConsumeIntegral<int32_t>();
+  MonthGrid grid(layoutMode, weekStart, year, month, day);
+  const std::optional<GridLayout> layout =
+      ReferenceGrid(layoutMode, weekStart, ConstructorAnchor(year, month, day));
+  if (layout)
+    CheckGrid(grid, *layout);
   for (int probe = 0; probe < 16 && input.remaining_bytes() > 0; ++probe) {
-    int32_t dayNumber = 0;
-    const int32_t found = grid.CellToDayNumber(input.ConsumeIntegral<int32_t>(),
-                                               input.ConsumeIntegral<int32_t>(), &dayNumber);
-    fuzzing::Check(found == 0 || found == 1, "CellToDayNumber answers 0 or 1");
+    const int32_t row = input.ConsumeIntegral<int32_t>();
+    const int32_t column = input.ConsumeIntegral<int32_t>();
+    if (layout) {
+      CheckCell(grid, *layout, row, column);
+    } else {
+      int32_t dayNumber = 0;
+      const int32_t found = grid.CellToDayNumber(row, column, &dayNumber);
+      fuzzing::Check(found == 0 || found == 1, "CellToDayNumber answers 0 or 1");
+    }
   }
-  CalendarDate anchor(input.ConsumeIntegral<int32_t>());
-  grid.SetAnchor(input.ConsumeBool() ? &anchor : nullptr);
+  const int32_t anchorNumber = input.ConsumeIntegral<int32_t>();
+  CalendarDate anchor(anchorNumber);
+  if (input.ConsumeBool()) {
+    grid.SetAnchor(&anchor);
+    const std::optional<GridLayout> anchored =
+        ReferenceGrid(layoutMode, weekStart, std::optional<int64_t>(anchorNumber));
+    if (anchored) {
+      CheckGrid(grid, *anchored);
+      CheckIsDayNumber(anchor, anchored->firstDayNumber, "SetAnchor moves the anchor");
+    }
+  } else {
+    grid.SetAnchor(nullptr);
+    if (layout)
+      CheckGrid(grid, *layout);
+  }
   SetUtcDateSource(nullptr);
   return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -12,6 +13,8 @@
 namespace fuzzing {
 namespace {
 
+void RemoveSandbox();
+
 const std::string& SandboxDirectory() {
   static const std::string directory = [] {
     std::string pattern = (std::filesystem::temp_directory_path() / "meq-fuzz-XXXXXX").string();
@@ -19,7 +22,28 @@ const std::string& SandboxDirectory() {
       abort();
     return pattern;
   }();
+  // Registered after `directory` is made, so it runs before the string goes away.
+  static const bool removedAtExit = std::atexit(RemoveSandbox) == 0;
+  (void)removedAtExit;
   return directory;
+}
+
+void RemoveSandbox() {
+  std::error_code ignored;
+  std::filesystem::remove_all(SandboxDirectory(), ignored);
+}
+
+// Plain stdio: this runs for every registration a fuzzer makes.
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr)
+    return std::nullopt;
+  std::string bytes;
+  char chunk[4096];
+  for (size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
+    bytes.append(chunk, got);
+  std::fclose(file);
+  return bytes;
 }
 
 }  // namespace
@@ -31,7 +55,12 @@ void Check(bool condition, const char* what) {
   }
 }
 
-void WriteSandboxFile(const char* bareName, const std::string& bytes) {
+void Fail(const std::string& what) {
+  std::fprintf(stderr, "wrong answer: %s\n", what.c_str());
+  abort();
+}
+
+void WriteSandboxFile(const std::string& bareName, const std::string& bytes) {
   std::FILE* file = std::fopen((SandboxDirectory() + "/" + bareName).c_str(), "wb");
   Check(file != nullptr, "the sandbox takes a file");
   std::fwrite(bytes.data(), 1, bytes.size(), file);
@@ -44,14 +73,28 @@ void WriteSandboxFile(const char* bareName, const std::string& bytes) {
   std::filesystem::last_write_time(SandboxDirectory() + "/" + bareName, writeTime, ignored);
 }
 
+std::optional<std::string> ReadSandboxFile(const std::string& bareName) {
+  return ReadWholeFile(SandboxDirectory() + "/" + bareName);
+}
+
+std::map<std::string, std::string> SandboxFiles() {
+  std::map<std::string, std::string> files;
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(SandboxDirectory(), ignored))
+    files.emplace(entry.path().filename().string(), ReadWholeFile(entry.path()).value_or(""));
+  return files;
+}
+
+void EmptySandbox() {
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(SandboxDirectory(), ignored))
+    std::filesystem::remove_all(entry.path(), ignored);
+}
+
 void StartIteration() {
   static unsigned iterations = 0;
-  if (++iterations % 256 == 0) {
-    std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator(SandboxDirectory(), ignored)) {
-      std::filesystem::remove_all(entry.path(), ignored);
-    }
-  }
+  if (++iterations % 256 == 0)
+    EmptySandbox();
   portable::ResetSimulation();
   portable::SetFileSandbox(SandboxDirectory().c_str());
   portable::SetRecording(false);

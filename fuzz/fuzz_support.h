@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "platform/portable/simulated_host.h"
@@ -15,10 +17,18 @@ void StartIteration();
 void EndIteration();
 
 // Replaces the sandboxed file that a bare name such as "200212.MEQ" opens.
-void WriteSandboxFile(const char* bareName, const std::string& bytes);
+void WriteSandboxFile(const std::string& bareName, const std::string& bytes);
+// The bytes of a sandboxed file, or nothing when it does not exist.
+std::optional<std::string> ReadSandboxFile(const std::string& bareName);
+// Every sandboxed file by name, with its bytes.
+std::map<std::string, std::string> SandboxFiles();
+// Removes every sandboxed file now (StartIteration does it only now and then).
+void EmptySandbox();
 
 // Traps unless the condition holds: a finding for the fuzzer.
 void Check(bool condition, const char* what);
+// Reports the finding and traps.
+[[noreturn]] void Fail(const std::string& what);
 
 // The invariants of the plug-in state: results are 0 or 1, a grid only with a path.
 void CheckRegistration(int32_t result);
