@@ -93,16 +93,18 @@ TEST(HolidayCode, ByDate) {
   EXPECT_EQ(CalendarDate(0).HolidayCode(), NoHoliday);  // the day before 1 January of year 1
 }
 
-// A brute-force second Monday for every January and October from 2000 to 2400.
+// A brute-force second Monday, counted on std::chrono's days of week, for every January and
+// October from 2000 to 2400.
 TEST(HolidayCode, SecondMondaysOfJanuaryAndOctober) {
   for (int32_t year = 2000; year <= 2400; ++year) {
     for (int32_t month : {1, 10}) {
       int32_t mondays = 0;
       for (int32_t day = 1; day <= 31; ++day) {
         CalendarDate date(year, month, day);
-        if (date.dayOfWeek == 1)
+        const bool monday = ChronoWeekday(year, month, day) == 1;
+        if (monday)
           ++mondays;
-        const bool expected = date.dayOfWeek == 1 && mondays == 2;
+        const bool expected = monday && mondays == 2;
         EXPECT_EQ(date.HolidayCode() != NoHoliday, expected || (month == 1 && day == 1))
             << year << "-" << month << "-" << day;
       }
