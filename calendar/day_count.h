@@ -31,14 +31,15 @@ constexpr int64_t kDaysPerCycle = 146097;
 // the 32-bit day numbers for the months after July of the last year but still fits 32 unsigned
 // bits, also with any day of the month added.
 constexpr uint32_t DayNumberOfDayZero(uint32_t year, uint32_t month) {
-  const uint32_t janFeb = month < 3 ? 1 : 0;               // [0, 1]: counts with the year before
-  const uint32_t marchYear = year - janFeb;                // [0, 5879611]
-  const uint32_t marchMonth = month + 12 * janFeb;         // [3, 14]: 3 = March .. 14 = February
-  const uint32_t centuries = marchYear / 100;              // [0, 58796]
-  const uint32_t daysBeforeYear =                          // [0, 2147483820]
+  const uint32_t janFeb = month < 3 ? 1 : 0;        // [0, 1]: counts with the year before
+  const uint32_t marchYear = year - janFeb;         // [0, 5879611]
+  const uint32_t marchMonth = month + 12 * janFeb;  // [3, 14]: 3 = March .. 14 = February
+  const uint32_t centuries = marchYear / 100;       // [0, 58796]
+  const uint32_t daysBeforeYear =                   // [0, 2147483820]
       365 * marchYear + marchYear / 4 - centuries + centuries / 4;
-  const uint32_t daysBeforeMonth = (979 * marchMonth - 2919) / 32;  // [0, 337]
-  return daysBeforeYear + daysBeforeMonth - kDaysFromMarchOfYearZero;  // [0, 2147483789]
+  const uint32_t daysBeforeMonth = (979 * marchMonth - 2919) / 32;         // [0, 337]
+  const uint32_t sinceMarchOfYearZero = daysBeforeYear + daysBeforeMonth;  // [306, 2147484095]
+  return sinceMarchOfYearZero - kDaysFromMarchOfYearZero;                  // [0, 2147483789]
 }
 
 struct CivilDate {
@@ -50,18 +51,19 @@ struct CivilDate {
 // The date of a day number. Domain: 1 to 2147483647. The 64-bit steps are those whose values
 // exceed 32 bits.
 constexpr CivilDate CivilFromDayNumber(uint32_t dayNumber) {
-  const uint64_t sinceMarch = uint64_t{dayNumber} + kDaysFromMarchOfYearZero - 1;  // [306, 2147483952]
-  const uint64_t n1 = 4 * sinceMarch + 3;                  // [1227, 8589935811]
-  const uint32_t centuries = static_cast<uint32_t>(n1 / 146097);        // [0, 58796]
+  const uint64_t sinceMarch =
+      uint64_t{dayNumber} + kDaysFromMarchOfYearZero - 1;                // [306, 2147483952]
+  const uint64_t n1 = 4 * sinceMarch + 3;                                // [1227, 8589935811]
+  const uint32_t centuries = static_cast<uint32_t>(n1 / 146097);         // [0, 58796]
   const uint32_t dayOfCentury = static_cast<uint32_t>(n1 % 146097 / 4);  // [0, 36524]
-  const uint32_t n2 = 4 * dayOfCentury + 3;                // [3, 146099]
-  const uint64_t u2 = uint64_t{2939745} * n2;              // [8819235, 429493804755]
-  const uint32_t yearOfCentury = static_cast<uint32_t>(u2 >> 32);               // [0, 99]
+  const uint32_t n2 = 4 * dayOfCentury + 3;                              // [3, 146099]
+  const uint64_t u2 = uint64_t{2939745} * n2;                            // [8819235, 429493804755]
+  const uint32_t yearOfCentury = static_cast<uint32_t>(u2 >> 32);        // [0, 99]
   const uint32_t dayOfYear = static_cast<uint32_t>(u2 & 0xffffffffu) / 2939745 / 4;  // [0, 365]
-  const uint32_t n3 = 2141 * dayOfYear + 197913;           // [197913, 979378]
-  const uint32_t marchMonth = n3 >> 16;                    // [3, 14]: 3 = March .. 14 = February
-  const uint32_t dayOfMonth = (n3 & 0xffffu) / 2141;       // [0, 30]
-  const uint32_t janFeb = dayOfYear >= 306 ? 1 : 0;        // [0, 1]: January and February
+  const uint32_t n3 = 2141 * dayOfYear + 197913;      // [197913, 979378]
+  const uint32_t marchMonth = n3 >> 16;               // [3, 14]: 3 = March .. 14 = February
+  const uint32_t dayOfMonth = (n3 & 0xffffu) / 2141;  // [0, 30]
+  const uint32_t janFeb = dayOfYear >= 306 ? 1 : 0;   // [0, 1]: January and February
   return CivilDate{static_cast<int32_t>(100 * centuries + yearOfCentury + janFeb),  // [1, 5879611]
                    static_cast<int32_t>(marchMonth - 12 * janFeb),                  // [1, 12]
                    static_cast<int32_t>(dayOfMonth + 1)};                           // [1, 31]

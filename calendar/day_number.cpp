@@ -59,8 +59,8 @@ int32_t DayNumberFromDate(int32_t year, int32_t month, int32_t day) {
   const uint32_t m = static_cast<uint32_t>(month);
   const bool inTheFormulasDomain =
       m - 1u < 12u && y - 1u < calendar_detail::kLastYearOfTheDayNumbers;
-  const uint32_t dayZero = inTheFormulasDomain ? DayNumberOfDayZero(y, m)
-                                               : OutOfRangeDayZero(year, month);
+  const uint32_t dayZero =
+      inTheFormulasDomain ? DayNumberOfDayZero(y, m) : OutOfRangeDayZero(year, month);
   // A date past the last 32-bit day number gives its count wrapped to 32 bits (SetDate refuses
   // such dates); so does a day outside its month, which simply counts on.
   return static_cast<int32_t>(dayZero + static_cast<uint32_t>(day));

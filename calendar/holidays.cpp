@@ -8,9 +8,8 @@
 namespace {
 
 // Years from 1996 to 2050 whose vernal-equinox day is 21 March; the other years of that range
-// have it on the 20th (2034 included), and every year outside the range on the 21st. From 2023
-// on the 21st comes every four years (2027, 2031, ..., 2047), as the equinox drifts back by about
-// 45 minutes a year between leap years.
+// have it on the 20th (2034 included), and every year outside the range on the 21st. After 2023
+// the 21st comes only in the year before a leap year, every four years (2027, 2031, ..., 2047).
 constexpr int32_t kVernalEquinoxOn21st[] = {1998, 1999, 2002, 2003, 2006, 2007, 2010,
                                             2011, 2014, 2015, 2018, 2019, 2022, 2023,
                                             2027, 2031, 2035, 2039, 2043, 2047};

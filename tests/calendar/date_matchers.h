@@ -33,18 +33,23 @@ inline void PrintTo(const DateFields& f, std::ostream* out) {
        << f.dayNumber << ")";
 }
 
-// A date of std::chrono's civil calendar, whose years end at 32767: a later year is moved back by
-// whole cycles of 400 years, which have 146097 days and the same days of week.
+// A date of std::chrono's civil calendar, whose years run from -32767 to 32767: a year beyond
+// -10000 to 10000 is moved into 2001 to 2400 by whole cycles of 400 years, which have 146097
+// days and the same days of week.
 struct ChronoDate {
   std::chrono::sys_days day;
-  int64_t cyclesBack;
+  int64_t cyclesMoved;
 };
 
 inline ChronoDate ToChrono(int32_t year, int32_t month, int32_t day) {
-  const int64_t cycles = year > 10000 ? (static_cast<int64_t>(year) - 10000) / 400 + 1 : 0;
-  const std::chrono::year_month_day date{
-      std::chrono::year{static_cast<int>(year - 400 * cycles)},
-      std::chrono::month{static_cast<unsigned>(month)}, std::chrono::day{static_cast<unsigned>(day)}};
+  int64_t cycles = 0;
+  if (year > 10000 || year < -10000) {
+    const int64_t sinceCycleStart = static_cast<int64_t>(year) - 2001;
+    cycles = (sinceCycleStart >= 0 ? sinceCycleStart : sinceCycleStart - 399) / 400;
+  }
+  const std::chrono::year_month_day date{std::chrono::year{static_cast<int>(year - 400 * cycles)},
+                                         std::chrono::month{static_cast<unsigned>(month)},
+                                         std::chrono::day{static_cast<unsigned>(day)}};
   return {std::chrono::sys_days{date}, cycles};
 }
 
@@ -52,7 +57,7 @@ inline ChronoDate ToChrono(int32_t year, int32_t month, int32_t day) {
 inline int64_t ChronoDayNumber(int32_t year, int32_t month, int32_t day) {
   constexpr int64_t kUnixEpochDayNumber = 719163;
   const ChronoDate date = ToChrono(year, month, day);
-  return date.day.time_since_epoch().count() + kUnixEpochDayNumber + 146097 * date.cyclesBack;
+  return date.day.time_since_epoch().count() + kUnixEpochDayNumber + 146097 * date.cyclesMoved;
 }
 
 // 0 = Sunday to 6 = Saturday.

@@ -5,8 +5,10 @@
 #include <chrono>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "calendar/calendar_date.h"
+#include "tests/calendar/date_matchers.h"
 #include "tests/calendar/year_walk.h"
 
 namespace {
@@ -255,6 +257,30 @@ TEST(DayNumberConversion, OutOfRangeMonthsAndDaysCountLikeTheWalk) {
               WalkedDayNumberFromDate(c.year, c.month, c.day))
         << c.year << "-" << c.month << "-" << c.day;
   }
+}
+
+// Years outside 1 to 5879611, which no valid date has, count on in both directions, exact modulo
+// 2^32 (DayNumberFromDate wraps to 32 bits), against std::chrono's calendar.
+TEST(DayNumberConversion, YearsOutsideTheDayNumbersAgainstChrono) {
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  std::vector<int32_t> years = {
+      kMin,       kMin + 1, kMin + 399, -10001, kLargestValidYear + 1, kLargestValidYear + 400,
+      kMax - 400, kMax - 1, kMax};
+  for (int32_t year = -2000; year <= 0; ++year)
+    years.push_back(year);
+  int32_t checked = 0;
+  for (int32_t year : years) {
+    for (int32_t month = 1; month <= 12; ++month) {
+      for (int32_t day : {1, 28}) {
+        EXPECT_EQ(static_cast<uint32_t>(DayNumberFromDate(year, month, day)),
+                  static_cast<uint32_t>(ChronoDayNumber(year, month, day)))
+            << year << "-" << month << "-" << day;
+        ++checked;
+      }
+    }
+  }
+  EXPECT_EQ(checked, (9 + 2001) * 12 * 2);
 }
 
 // Consecutive days stay one day number apart through every month of the years around the ends

@@ -112,6 +112,35 @@ TEST(HolidayCode, SecondMondaysOfJanuaryAndOctober) {
   }
 }
 
+// A Monday after a Sunday holiday, and nothing else; the Monday's own code plays no part.
+TEST(SubstituteHoliday, AMondayAfterASundayHoliday) {
+  struct Case {
+    int32_t year, month, day;
+    bool substitute;
+  };
+  const Case cases[] = {
+      {2002, 11, 4, true},    // after Culture Day on Sunday the 3rd
+      {2002, 5, 6, true},     // after Children's Day on Sunday the 5th
+      {2039, 3, 21, false},   // the vernal equinox itself, on a Monday
+      {2002, 11, 5, false},   // a Tuesday
+      {2002, 11, 11, false},  // a Monday after an ordinary Sunday
+      {2002, 11, 3, false},   // the Sunday holiday itself
+      {2003, 1, 13, false},   // Coming of Age Day, a Monday after an ordinary Sunday
+      {1, 1, 1, false},       // Monday, day number 1: day 0 before it is no holiday
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsSubstituteHoliday(CalendarDate(c.year, c.month, c.day)), c.substitute)
+        << c.year << "-" << c.month << "-" << c.day;
+  }
+  EXPECT_FALSE(IsSubstituteHoliday(CalendarDate(2002, 2, 30)));  // the invalid state
+
+  struct EveryDayOff : CalendarDate {
+    using CalendarDate::CalendarDate;
+    int32_t HolidayCode() override { return CultureDay; }
+  };
+  EXPECT_FALSE(IsSubstituteHoliday(EveryDayOff(2002, 11, 11)));
+}
+
 TEST(HolidayName, NamesInCp932) {
   struct Case {
     int32_t year, month, day;

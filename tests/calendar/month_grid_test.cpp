@@ -328,6 +328,19 @@ TEST_F(MonthGridClock, ANonsenseClockGivesAnEmptyOrAValidGrid) {
   }
 }
 
+// Without a clock installed today's date is no date: a grid whose components are all in range
+// is laid out as usual, one that needs today's date holds no days.
+TEST(MonthGridWithoutAClock, OnlyGridsThatNeedTodayAreEmpty) {
+  SetUtcDateSource(nullptr);
+  const UtcDate today = CurrentUtcDate();
+  EXPECT_EQ(today.year, 0);
+  EXPECT_EQ(today.month, 0);
+  EXPECT_EQ(today.day, 0);
+  EXPECT_EQ(MonthGrid(0, 0, 2002, 12, 1).dayCount, 31);
+  EXPECT_EQ(MonthGrid(0, 0, 2002, 13, 1).dayCount, 0);
+  EXPECT_EQ(MonthGrid(2, 0, 0, 12, 1).dayCount, 0);
+}
+
 TEST(MonthGridAnchor, SetAnchorMovesTheAnchorAndRelayouts) {
   MonthGrid grid(2, 0, 2002, 12, 11);
   CalendarDate anchor(2003, 1, 9);  // a Thursday
