@@ -2,7 +2,7 @@
 // calendar (year_month_day to and from sys_days, moved to day number 1 = 1 January of year 1)
 // and against the year-by-year walk. All three work on the same pre-generated random dates of
 // the years 1 to 9999, one conversion per benchmark iteration. After the runs, the ratios:
-// ours/chrono (goal: at most 1.5) and walk/ours (goal: at least 100), in both directions.
+// ours/chrono (goal: at most 1.1) and walk/ours (goal: at least 100), in both directions.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -142,11 +142,11 @@ int main(int argc, char** argv) {
 
   std::printf("\nRatios of CPU time per call:\n");
   PrintRatio(reporter, "DayNumberFromDate ours/chrono", "DayNumberFromDate/ours",
-             "DayNumberFromDate/chrono", "goal <= 1.5");
+             "DayNumberFromDate/chrono", "goal <= 1.1");
   PrintRatio(reporter, "DayNumberFromDate walk/ours", "DayNumberFromDate/walk",
              "DayNumberFromDate/ours", "goal >= 100");
   PrintRatio(reporter, "DateFromDayNumber ours/chrono", "DateFromDayNumber/ours",
-             "DateFromDayNumber/chrono", "goal <= 1.5");
+             "DateFromDayNumber/chrono", "goal <= 1.1");
   PrintRatio(reporter, "DateFromDayNumber walk/ours", "DateFromDayNumber/walk",
              "DateFromDayNumber/ours", "goal >= 100");
   return 0;

@@ -16,7 +16,8 @@ int32_t DaysInMonth(int32_t year, int32_t month);
 
 // Day number 1 is 1 January of year 1. Meant for valid dates and checks nothing; it never
 // overflows: a date past the last 32-bit day number gives its count wrapped to 32 bits (SetDate
-// refuses such dates), a month outside 1 to 12 counts as the year-by-year walk counts it.
+// refuses such dates), a month below 1 counts none of the months of its year and a month above 12
+// all twelve, and a day outside its month counts on from the month's first day.
 int32_t DayNumberFromDate(int32_t year, int32_t month, int32_t day);
 
 // The date of a day number. Day number 0 gives year 1, month 1, day 0 (the day before 1 January
@@ -74,7 +75,7 @@ constexpr int32_t kHolidayNameBufferSize = 13;
 constexpr int32_t kDateTextBytesAfterYear = sizeof("KKMMKKDDKK[KKNWWKK]") - 1;
 constexpr int32_t kDateTextBufferSize =
     calendar_detail::DecimalDigitCount(kLargestValidYear) + kDateTextBytesAfterYear + 1;
-static_assert(kDateTextBytesAfterYear == 19, "four-digit years take 23 bytes, as documented");
+static_assert(kDateTextBytesAfterYear == 19, "a four-digit year makes a text of 23 bytes");
 static_assert(kDateTextBufferSize == 27, "seven-digit years: 26 bytes and the terminator");
 
 class CalendarDate {
@@ -120,3 +121,8 @@ class CalendarDate {
   int32_t dayOfWeek;  // 0 = Sunday .. 6 = Saturday
   int32_t dayNumber;
 };
+
+// Whether the date is a substitute holiday: a Monday after a Sunday that is a public holiday. A
+// substitute holiday has no holiday code of its own (HolidayCode gives 0 for it), so the rule asks
+// the day before; the public holiday rules decide, whatever a derived class makes of HolidayCode.
+bool IsSubstituteHoliday(const CalendarDate& date);

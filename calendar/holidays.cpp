@@ -8,10 +8,11 @@
 namespace {
 
 // Years from 1996 to 2050 whose vernal-equinox day is 21 March; the other years of that range
-// have it on the 20th (2034 included), and every year outside the range on the 21st.
+// have it on the 20th (2034 included), and every year outside the range on the 21st. After 2023
+// the 21st comes only in the year before a leap year, every four years (2027, 2031, ..., 2047).
 constexpr int32_t kVernalEquinoxOn21st[] = {1998, 1999, 2002, 2003, 2006, 2007, 2010,
                                             2011, 2014, 2015, 2018, 2019, 2022, 2023,
-                                            2027, 2029, 2031, 2035, 2043, 2047};
+                                            2027, 2031, 2035, 2039, 2043, 2047};
 // Years whose autumnal-equinox day is 22 September; every other year has it on the 23rd.
 constexpr int32_t kAutumnalEquinoxOn22nd[] = {2012, 2016, 2020, 2024, 2028, 2032,
                                               2036, 2040, 2044, 2045, 2048, 2049};
@@ -35,13 +36,14 @@ int32_t AutumnalEquinoxDayOfSeptember(int32_t year) {
   return Contains(kAutumnalEquinoxOn22nd, year) ? 22 : 23;
 }
 
-// The second Monday of a month falls on the 8th to the 14th. Computed from the day of week of
-// the 1st in 64 bits, so that it holds for any year, also one past the 32-bit day numbers.
+// The second Monday of a month falls on the 8th to the 14th. The day of week of the 1st is taken
+// from the same month of the first 400 years, which has the same days of week: so the rule holds
+// for any year, also one that no 32-bit day number reaches.
 bool IsSecondMonday(int32_t year, int32_t month, int32_t day) {
   if (day <= 7)
     return false;
-  const int32_t firstWeekday =
-      calendar_detail::WeekdayOfDayCount(calendar_detail::DayCountFromDate(year, month, 1));
+  const int32_t cycleYear = calendar_detail::InFirstCycle(year).cycleYear;
+  const int32_t firstWeekday = DayNumberFromDate(cycleYear, month, 1) % 7;
   const int32_t firstMonday = 1 + (8 - firstWeekday) % 7;
   return day == firstMonday + 7;
 }
@@ -130,12 +132,9 @@ class BusinessDayWalk {
   bool stuck() const { return stuck_; }
   int32_t dayNumber() const { return date_.dayNumber; }
   bool Is(int32_t weekday) const { return date_.dayOfWeek == weekday; }
-  bool IsHoliday() const { return Code(date_) != NoHoliday; }
-  // A Monday after a Sunday holiday (day number 0 before day 1 is no holiday).
-  bool IsSubstituteHoliday() const {
-    return Is(kMonday) && date_.dayNumber > 1 &&
-           Code(CalendarDate(date_.dayNumber - 1)) != NoHoliday;
-  }
+  // The rules themselves, whatever a class derived from CalendarDate makes of HolidayCode.
+  bool IsHoliday() const { return HolidayOf(date_.year, date_.month, date_.day) != NoHoliday; }
+  bool IsSubstituteHoliday() const { return ::IsSubstituteHoliday(date_); }
 
   void Move(int32_t days) {
     if (stuck_)
@@ -150,11 +149,6 @@ class BusinessDayWalk {
   }
 
  private:
-  // The rules themselves, whatever a class derived from CalendarDate makes of HolidayCode.
-  static int32_t Code(const CalendarDate& date) {
-    return HolidayOf(date.year, date.month, date.day);
-  }
-
   CalendarDate date_;
   bool stuck_ = false;
 };
@@ -178,6 +172,13 @@ void BackwardWeekendStep(BusinessDayWalk& walk, bool saturdayIsOff) {
 
 int32_t CalendarDate::HolidayCode() {
   return HolidayOf(year, month, day);
+}
+
+bool IsSubstituteHoliday(const CalendarDate& date) {
+  if (date.dayOfWeek != kMonday || date.dayNumber < 1)
+    return false;
+  const CalendarDate sunday(date.dayNumber - 1);  // day number 0 before day 1 is no holiday
+  return HolidayOf(sunday.year, sunday.month, sunday.day) != NoHoliday;
 }
 
 char* CalendarDate::HolidayName(char* buffer) {

@@ -1,19 +1,8 @@
-#include "utc_clock.h"
-
-#include <ctime>
+#include "calendar/utc_clock.h"
 
 namespace {
 
 UtcDateSource installedSource = nullptr;
-
-UtcDate CLibraryUtcDate() {
-  std::time_t now = std::time(nullptr);
-  std::tm parts{};
-  const std::tm* utc = std::gmtime(&now);
-  if (utc != nullptr)
-    parts = *utc;
-  return UtcDate{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday};
-}
 
 }  // namespace
 
@@ -22,5 +11,5 @@ void SetUtcDateSource(UtcDateSource source) {
 }
 
 UtcDate CurrentUtcDate() {
-  return installedSource != nullptr ? installedSource() : CLibraryUtcDate();
+  return installedSource != nullptr ? installedSource() : UtcDate{0, 0, 0};
 }

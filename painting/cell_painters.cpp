@@ -29,14 +29,6 @@ platform::Colour WeekdayColour(int32_t dayOfWeek) {
   return kWhite;
 }
 
-// A Monday after a Sunday holiday is a substitute holiday, known only from the day before.
-bool IsSubstituteHoliday(CalendarDate& date) {
-  if (date.dayOfWeek != 1)
-    return false;
-  CalendarDate dayBefore(date.dayNumber - 1);
-  return dayBefore.HolidayCode() != NoHoliday;
-}
-
 platform::Colour DayColour(CalendarDate& date) {
   if (date.HolidayCode() != NoHoliday)
     return kHolidayRed;

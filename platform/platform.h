@@ -115,12 +115,8 @@ bool UpdateWindow(Window window);
 // The lead-byte test of the active ANSI code page.
 bool IsDBCSLeadByte(uint8_t byte);
 
-struct UtcDate {
-  int32_t year;
-  int32_t month;
-  int32_t day;
-};
-UtcDate GetSystemUtcDate();
+// Today's date in Coordinated Universal Time (GetSystemTime): year, month 1 to 12, day 1 to 31.
+void GetSystemUtcDate(int32_t& year, int32_t& month, int32_t& day);
 
 // --- Heap: every allocation may fail and answer null ---
 void* HeapAllocate(size_t bytes);

@@ -5,9 +5,11 @@
 
 namespace {
 
+// The platform's clock as the calendar's source of today's date.
 UtcDate SystemUtcDate() {
-  const platform::UtcDate today = platform::GetSystemUtcDate();
-  return UtcDate{today.year, today.month, today.day};
+  UtcDate today{};
+  platform::GetSystemUtcDate(today.year, today.month, today.day);
+  return today;
 }
 
 }  // namespace

@@ -24,7 +24,9 @@ HeapState& Heap() {
 
 struct SystemState {
   CodePage codePage = CodePage::kCp932;
-  platform::UtcDate today{2002, 12, 11};
+  int32_t todayYear = 2002;
+  int32_t todayMonth = 12;
+  int32_t todayDay = 11;
 };
 
 SystemState& System() {
@@ -54,7 +56,9 @@ void SetCodePage(CodePage codePage) {
   System().codePage = codePage;
 }
 void SetUtcDate(int32_t year, int32_t month, int32_t day) {
-  System().today = {year, month, day};
+  System().todayYear = year;
+  System().todayMonth = month;
+  System().todayDay = day;
 }
 
 namespace internal {
@@ -108,8 +112,10 @@ bool IsDBCSLeadByte(uint8_t byte) {
   return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
-UtcDate GetSystemUtcDate() {
-  return portable::System().today;
+void GetSystemUtcDate(int32_t& year, int32_t& month, int32_t& day) {
+  year = portable::System().todayYear;
+  month = portable::System().todayMonth;
+  day = portable::System().todayDay;
 }
 
 }  // namespace platform

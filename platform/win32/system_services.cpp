@@ -13,10 +13,12 @@ bool IsDBCSLeadByte(uint8_t byte) {
   return ::IsDBCSLeadByte(byte) != FALSE;
 }
 
-UtcDate GetSystemUtcDate() {
+void GetSystemUtcDate(int32_t& year, int32_t& month, int32_t& day) {
   SYSTEMTIME now;
   ::GetSystemTime(&now);
-  return UtcDate{now.wYear, now.wMonth, now.wDay};
+  year = now.wYear;
+  month = now.wMonth;
+  day = now.wDay;
 }
 
 void* HeapAllocate(size_t bytes) {

@@ -116,6 +116,8 @@ TEST(CalendarDateMonthSteps, FirstOfMonth) {
 // Fields written directly, with any values, still leave the month steps without overflow.
 TEST(CalendarDateMonthSteps, ArbitraryFieldsGiveTheInvalidStateOrADate) {
   const int32_t values[] = {kMin, -1, 0, 1, 12, 13, kMax};
+  int32_t validNextMonths = 0;
+  int32_t validFirstDays = 0;
   for (int32_t year : values) {
     for (int32_t month : values) {
       CalendarDate date(0);
@@ -124,16 +126,24 @@ TEST(CalendarDateMonthSteps, ArbitraryFieldsGiveTheInvalidStateOrADate) {
       date.day = kMax;
       date.NextMonth();
       if (date.dayNumber != -1) {
+        ++validNextMonths;
         EXPECT_EQ(FieldsOf(date), ValidFields(date.year, date.month, date.day));
+      } else {
+        EXPECT_EQ(FieldsOf(date), kInvalidFields);
       }
       date.year = year;
       date.month = month;
       date.FirstOfMonth();
       if (date.dayNumber != -1) {
-        EXPECT_EQ(date.day, 1);
+        ++validFirstDays;
+        EXPECT_EQ(FieldsOf(date), ValidFields(year, month, 1));
+      } else {
+        EXPECT_EQ(FieldsOf(date), kInvalidFields);
       }
     }
   }
+  EXPECT_EQ(validNextMonths, 18) << "of 49";
+  EXPECT_EQ(validFirstDays, 6) << "of 49";
 }
 
 // The invalid state through every operation: texts of zeros and "？", no holiday, no move.

@@ -1,11 +1,14 @@
 // The leap-year rule, the month lengths and the conversions between dates and day numbers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "calendar/calendar_date.h"
+#include "tests/calendar/date_matchers.h"
 #include "tests/calendar/year_walk.h"
 
 namespace {
@@ -119,6 +122,97 @@ TEST(DayNumberConversion, ExhaustiveAgainstTheYearByYearWalk) {
   EXPECT_EQ(expected, 3652425);
 }
 
+// The month lengths and the leap-year rule written out as a reference for the exhaustive tests,
+// which walk every month of the years 1 to 5879611 (the year of the last 32-bit day number).
+struct ReferenceMonth {
+  int32_t year, month;
+  int32_t length;
+  int64_t dayZero;  // the day number of day 0 of the month, the day before its 1st
+};
+
+template <typename CheckMonth>
+int64_t ForEveryMonthOfTheDayNumbers(CheckMonth check) {
+  const auto isLeap = [](int32_t y) { return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0); };
+  const int32_t lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  int64_t dayZero = 0;
+  int64_t months = 0;
+  for (int32_t y = 1; y <= kLargestValidYear; ++y) {
+    for (int32_t m = 1; m <= 12; ++m) {
+      const int32_t length = m == 2 && isLeap(y) ? 29 : lengths[m - 1];
+      if (!check(ReferenceMonth{y, m, length, dayZero}))
+        return months;
+      ++months;
+      dayZero += length;
+    }
+  }
+  return months;
+}
+
+constexpr int64_t kLastDayNumber = std::numeric_limits<int32_t>::max();
+constexpr int64_t kMonthsOfTheDayNumbers = int64_t{kLargestValidYear} * 12;
+
+// The date-to-number formula over its whole domain: the 1st of every month of the years 1 to
+// 5879611. The months after July 5879611 lie past the 32-bit day numbers; their counts are
+// compared as the 32 bits that DayNumberFromDate wraps them to.
+TEST(DayNumberConversion, ExhaustiveDayNumbersOfEveryMonth) {
+  int64_t failures = 0;
+  const int64_t checked = ForEveryMonthOfTheDayNumbers([&failures](const ReferenceMonth& m) {
+    const uint32_t first = static_cast<uint32_t>(DayNumberFromDate(m.year, m.month, 1));
+    if (first != static_cast<uint32_t>(m.dayZero + 1)) {
+      ADD_FAILURE() << m.year << "-" << m.month << "-1 gives " << first << ", not "
+                    << m.dayZero + 1;
+      ++failures;
+    }
+    return failures < 10;
+  });
+  EXPECT_EQ(checked, kMonthsOfTheDayNumbers);
+}
+
+// The number-to-date formula over its whole domain, every day number from 1 to 2147483647: 2.1
+// billion calls, some ten seconds in an optimised build. Under the sanitizers each call costs
+// some twenty times as much, so there the test takes the days of every 61st month only.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int64_t kMonthStride = 61;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+constexpr int64_t kMonthStride = 61;
+#else
+constexpr int64_t kMonthStride = 1;
+#endif
+#else
+constexpr int64_t kMonthStride = 1;
+#endif
+
+TEST(DayNumberConversion, ExhaustiveDatesOfEveryDayNumber) {
+  int64_t failures = 0;
+  int64_t daysChecked = 0;
+  int64_t daysInRange = 0;
+  const int64_t months = ForEveryMonthOfTheDayNumbers([&](const ReferenceMonth& m) {
+    const int64_t last = std::clamp<int64_t>(kLastDayNumber - m.dayZero, 0, m.length);
+    daysInRange += last;
+    if ((int64_t{m.year} * 12 + m.month) % kMonthStride != 0)
+      return true;
+    for (int32_t d = 1; d <= last; ++d) {
+      int32_t year = 0, month = 0, day = 0;
+      DateFromDayNumber(static_cast<int32_t>(m.dayZero + d), year, month, day);
+      if (year != m.year || month != m.month || day != d) {
+        ADD_FAILURE() << "day number " << m.dayZero + d << " gives " << year << "-" << month << "-"
+                      << day << ", not " << m.year << "-" << m.month << "-" << d;
+        ++failures;
+      }
+      ++daysChecked;
+    }
+    return failures < 10;
+  });
+  EXPECT_EQ(months, kMonthsOfTheDayNumbers);
+  EXPECT_EQ(daysInRange, kLastDayNumber);
+  if (kMonthStride == 1) {
+    EXPECT_EQ(daysChecked, kLastDayNumber);
+  } else {
+    EXPECT_GT(daysChecked, 28 * (kMonthsOfTheDayNumbers / kMonthStride));
+  }
+}
+
 // The walk itself, called afresh as the benchmark calls it, on day numbers spread over the years
 // 1 to 10000 and on the ends of the first year.
 TEST(DayNumberConversion, SpreadSampleAgainstFreshWalks) {
@@ -163,6 +257,30 @@ TEST(DayNumberConversion, OutOfRangeMonthsAndDaysCountLikeTheWalk) {
               WalkedDayNumberFromDate(c.year, c.month, c.day))
         << c.year << "-" << c.month << "-" << c.day;
   }
+}
+
+// Years outside 1 to 5879611, which no valid date has, count on in both directions, exact modulo
+// 2^32 (DayNumberFromDate wraps to 32 bits), against std::chrono's calendar.
+TEST(DayNumberConversion, YearsOutsideTheDayNumbersAgainstChrono) {
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  std::vector<int32_t> years = {
+      kMin,       kMin + 1, kMin + 399, -10001, kLargestValidYear + 1, kLargestValidYear + 400,
+      kMax - 400, kMax - 1, kMax};
+  for (int32_t year = -2000; year <= 0; ++year)
+    years.push_back(year);
+  int32_t checked = 0;
+  for (int32_t year : years) {
+    for (int32_t month = 1; month <= 12; ++month) {
+      for (int32_t day : {1, 28}) {
+        EXPECT_EQ(static_cast<uint32_t>(DayNumberFromDate(year, month, day)),
+                  static_cast<uint32_t>(ChronoDayNumber(year, month, day)))
+            << year << "-" << month << "-" << day;
+        ++checked;
+      }
+    }
+  }
+  EXPECT_EQ(checked, (9 + 2001) * 12 * 2);
 }
 
 // Consecutive days stay one day number apart through every month of the years around the ends

@@ -93,21 +93,52 @@ TEST(HolidayCode, ByDate) {
   EXPECT_EQ(CalendarDate(0).HolidayCode(), NoHoliday);  // the day before 1 January of year 1
 }
 
-// A brute-force second Monday for every January and October from 2000 to 2400.
+// A brute-force second Monday, counted on std::chrono's days of week, for every January and
+// October from 2000 to 2400.
 TEST(HolidayCode, SecondMondaysOfJanuaryAndOctober) {
   for (int32_t year = 2000; year <= 2400; ++year) {
     for (int32_t month : {1, 10}) {
       int32_t mondays = 0;
       for (int32_t day = 1; day <= 31; ++day) {
         CalendarDate date(year, month, day);
-        if (date.dayOfWeek == 1)
+        const bool monday = ChronoWeekday(year, month, day) == 1;
+        if (monday)
           ++mondays;
-        const bool expected = date.dayOfWeek == 1 && mondays == 2;
+        const bool expected = monday && mondays == 2;
         EXPECT_EQ(date.HolidayCode() != NoHoliday, expected || (month == 1 && day == 1))
             << year << "-" << month << "-" << day;
       }
     }
   }
+}
+
+// A Monday after a Sunday holiday, and nothing else; the Monday's own code plays no part.
+TEST(SubstituteHoliday, AMondayAfterASundayHoliday) {
+  struct Case {
+    int32_t year, month, day;
+    bool substitute;
+  };
+  const Case cases[] = {
+      {2002, 11, 4, true},    // after Culture Day on Sunday the 3rd
+      {2002, 5, 6, true},     // after Children's Day on Sunday the 5th
+      {2039, 3, 21, false},   // the vernal equinox itself, on a Monday
+      {2002, 11, 5, false},   // a Tuesday
+      {2002, 11, 11, false},  // a Monday after an ordinary Sunday
+      {2002, 11, 3, false},   // the Sunday holiday itself
+      {2003, 1, 13, false},   // Coming of Age Day, a Monday after an ordinary Sunday
+      {1, 1, 1, false},       // Monday, day number 1: day 0 before it is no holiday
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsSubstituteHoliday(CalendarDate(c.year, c.month, c.day)), c.substitute)
+        << c.year << "-" << c.month << "-" << c.day;
+  }
+  EXPECT_FALSE(IsSubstituteHoliday(CalendarDate(2002, 2, 30)));  // the invalid state
+
+  struct EveryDayOff : CalendarDate {
+    using CalendarDate::CalendarDate;
+    int32_t HolidayCode() override { return CultureDay; }
+  };
+  EXPECT_FALSE(IsSubstituteHoliday(EveryDayOff(2002, 11, 11)));
 }
 
 TEST(HolidayName, NamesInCp932) {

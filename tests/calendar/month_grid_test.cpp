@@ -9,6 +9,7 @@
 #include "calendar/calendar_date.h"
 #include "calendar/month_grid.h"
 #include "calendar/utc_clock.h"
+#include "tests/calendar/date_matchers.h"
 
 namespace {
 
@@ -34,8 +35,14 @@ struct GridCase {
   std::vector<Cell> cells;
 };
 
+// Day numbers as std::chrono counts them.
 int32_t Number(const Ymd& date) {
-  return DayNumberFromDate(date.year, date.month, date.day);
+  return static_cast<int32_t>(ChronoDayNumber(date.year, date.month, date.day));
+}
+
+int32_t LengthOf(int32_t year, int32_t month) {
+  const Ymd next = month < 12 ? Ymd{year, month + 1, 1} : Ymd{year + 1, 1, 1};
+  return Number(next) - Number({year, month, 1});
 }
 
 void ExpectCells(const MonthGrid& grid, const std::vector<Cell>& cells) {
@@ -207,25 +214,44 @@ TEST(MonthGrid, WorkedLayouts) {
   }
 }
 
-// Every month of 1600 to 2400 in layout 0: six rows hold it, row 2 holds seven of its days, and
-// each day sits in the column of its weekday.
+// The column of each day of week (0 = Sunday), for each weekStart.
+constexpr int32_t kColumnOfWeekday[7][7] = {
+    {1, 2, 3, 4, 5, 6, 7},  // Sunday first
+    {7, 1, 2, 3, 4, 5, 6},  // Monday first
+    {6, 7, 1, 2, 3, 4, 5},  //
+    {5, 6, 7, 1, 2, 3, 4},  //
+    {4, 5, 6, 7, 1, 2, 3},  //
+    {3, 4, 5, 6, 7, 1, 2},  //
+    {2, 3, 4, 5, 6, 7, 1},  // Saturday first
+};
+
+// Every month of 1600 to 2400 in layout 0: six rows hold it, each of its days exactly once, row 2
+// holds seven of its days, and each day sits in the column of its weekday.
 TEST(MonthGrid, EveryMonthFitsSixRows) {
   for (int32_t weekStart = 0; weekStart <= 6; ++weekStart) {
     for (int32_t year = 1600; year <= 2400; ++year) {
       for (int32_t month = 1; month <= 12; ++month) {
         const MonthGrid grid(0, weekStart, year, month, 1);
+        const int32_t first = Number({year, month, 1});
+        const int32_t length = LengthOf(year, month);
         int32_t held = 0;
+        uint64_t daysSeen = 0;  // one bit a day of the month
         for (int32_t row = 1; row <= 7; ++row) {
           for (int32_t column = 1; column <= 7; ++column) {
             int32_t n = 0;
             if (grid.CellToDayNumber(row, column, &n) == 0)
               continue;
             ++held;
+            const int32_t day = n - first + 1;
+            ASSERT_TRUE(day >= 1 && day <= length) << year << "-" << month << ": " << n;
+            daysSeen |= uint64_t{1} << day;
             ASSERT_LE(row, 6) << year << "-" << month;
-            ASSERT_EQ((n % 7 - weekStart + 7) % 7, column - 1) << year << "-" << month;
+            ASSERT_EQ(kColumnOfWeekday[weekStart][ChronoWeekday(year, month, day)], column)
+                << year << "-" << month << "-" << day;
           }
         }
-        ASSERT_EQ(held, DaysInMonth(year, month)) << year << "-" << month;
+        ASSERT_EQ(held, length) << year << "-" << month;
+        ASSERT_EQ(daysSeen, (uint64_t{1} << (length + 1)) - 2) << year << "-" << month;
         int32_t n = 0;
         for (int32_t column = 1; column <= 7; ++column) {
           ASSERT_EQ(grid.CellToDayNumber(2, column, &n), 1) << year << "-" << month;
@@ -253,16 +279,17 @@ TEST_F(MonthGridClock, OutOfRangeComponentsComeFromTodaysUtcDate) {
     UtcDate today;
     Ymd given;
     Ymd anchorMonth;  // the month laid out
+    int32_t dayCount;
   };
   const Case cases[] = {
-      {{2024, 5, 20}, {2002, 13, 40}, {2002, 5, 1}},
-      {{2024, 5, 20}, {2002, 0, 1}, {2002, 5, 1}},
-      {{2024, 5, 20}, {0, 12, 1}, {2024, 12, 1}},
-      {{2024, 5, 20}, {-7, 0, 0}, {2024, 5, 1}},
-      {{2024, 5, 20}, {kMin, kMax, kMin}, {2024, 5, 1}},
-      {{2024, 5, 20}, {2003, 2, 29}, {2003, 2, 1}},  // the 29th becomes the 20th
-      {{2024, 5, 20}, {9999, 12, 1}, {9999, 12, 1}},
-      {{2023, 12, 31}, {0, 1, 1}, {2023, 1, 1}},  // the UTC year, which may lag the local one
+      {{2024, 5, 20}, {2002, 13, 40}, {2002, 5, 1}, 31},
+      {{2024, 5, 20}, {2002, 0, 1}, {2002, 5, 1}, 31},
+      {{2024, 5, 20}, {0, 12, 1}, {2024, 12, 1}, 31},
+      {{2024, 5, 20}, {-7, 0, 0}, {2024, 5, 1}, 31},
+      {{2024, 5, 20}, {kMin, kMax, kMin}, {2024, 5, 1}, 31},
+      {{2024, 5, 20}, {2003, 2, 29}, {2003, 2, 1}, 28},  // the 29th becomes the 20th
+      {{2024, 5, 20}, {9999, 12, 1}, {9999, 12, 1}, 31},
+      {{2023, 12, 31}, {0, 1, 1}, {2023, 1, 1}, 31},  // the UTC year, which may lag the local one
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.given.year << "-" << c.given.month << "-" << c.given.day);
@@ -271,7 +298,7 @@ TEST_F(MonthGridClock, OutOfRangeComponentsComeFromTodaysUtcDate) {
     const MonthGrid grid(0, 0, c.given.year, c.given.month, c.given.day);
     EXPECT_EQ(reads, 1) << "today's date is read on every construction";
     EXPECT_EQ(grid.firstDayNumber, Number(c.anchorMonth));
-    EXPECT_EQ(grid.dayCount, DaysInMonth(c.anchorMonth.year, c.anchorMonth.month));
+    EXPECT_EQ(grid.dayCount, c.dayCount);
   }
 }
 
@@ -286,7 +313,7 @@ TEST_F(MonthGridClock, AReplacedDayIsNotCheckedAgain) {
   // In the 35-day layouts the anchor on the same day 20 is a date.
   today = UtcDate{2024, 4, 20};
   const MonthGrid days(2, 0, 2003, 2, 31);
-  EXPECT_EQ(days.firstDayNumber, DayNumberFromDate(2003, 2, 16));  // the Sunday before
+  EXPECT_EQ(days.firstDayNumber, Number({2003, 2, 16}));  // the Sunday before
 }
 
 // A today's date that is no date at all, from an odd clock, still makes a grid without fault.
@@ -301,11 +328,24 @@ TEST_F(MonthGridClock, ANonsenseClockGivesAnEmptyOrAValidGrid) {
   }
 }
 
+// Without a clock installed today's date is no date: a grid whose components are all in range
+// is laid out as usual, one that needs today's date holds no days.
+TEST(MonthGridWithoutAClock, OnlyGridsThatNeedTodayAreEmpty) {
+  SetUtcDateSource(nullptr);
+  const UtcDate today = CurrentUtcDate();
+  EXPECT_EQ(today.year, 0);
+  EXPECT_EQ(today.month, 0);
+  EXPECT_EQ(today.day, 0);
+  EXPECT_EQ(MonthGrid(0, 0, 2002, 12, 1).dayCount, 31);
+  EXPECT_EQ(MonthGrid(0, 0, 2002, 13, 1).dayCount, 0);
+  EXPECT_EQ(MonthGrid(2, 0, 0, 12, 1).dayCount, 0);
+}
+
 TEST(MonthGridAnchor, SetAnchorMovesTheAnchorAndRelayouts) {
   MonthGrid grid(2, 0, 2002, 12, 11);
   CalendarDate anchor(2003, 1, 9);  // a Thursday
   grid.SetAnchor(&anchor);
-  EXPECT_EQ(anchor.dayNumber, DayNumberFromDate(2003, 1, 5)) << "the first day laid out";
+  EXPECT_EQ(anchor.dayNumber, Number({2003, 1, 5})) << "the first day laid out";
   EXPECT_EQ(anchor.dayOfWeek, 0);
   EXPECT_EQ(grid.firstDayNumber, anchor.dayNumber);
 
@@ -313,11 +353,11 @@ TEST(MonthGridAnchor, SetAnchorMovesTheAnchorAndRelayouts) {
   CalendarDate march(2003, 3, 17);
   month.SetAnchor(&march);
   EXPECT_EQ(march.day, 1);
-  EXPECT_EQ(month.firstDayNumber, DayNumberFromDate(2003, 3, 1));
+  EXPECT_EQ(month.firstDayNumber, Number({2003, 3, 1}));
   EXPECT_EQ(month.firstColumn, 7);
 
   // A null anchor lays the grid out again from firstDayNumber.
-  month.firstDayNumber = DayNumberFromDate(2002, 12, 1);
+  month.firstDayNumber = Number({2002, 12, 1});
   month.SetAnchor(nullptr);
   EXPECT_EQ(month.dayCount, 31);
   EXPECT_EQ(month.firstRow, 2);
@@ -344,9 +384,13 @@ TEST(MonthGridAnchor, OnLayoutChangedEndsEverySetAnchor) {
 
 // weekStart outside 0 to 6 counts as its remainder modulo 7, in every layout.
 TEST(MonthGridOutOfRange, WeekStartCountsModuloSeven) {
-  const int32_t weekStarts[] = {7, -1, 13, kMin, kMax};
-  for (int32_t weekStart : weekStarts) {
-    const int32_t equivalent = static_cast<int32_t>((weekStart % 7 + 7) % 7);
+  struct Case {
+    int32_t weekStart;
+    int32_t equivalent;
+  };
+  // -2147483648 = 7 * -306783379 + 5 and 2147483647 = 7 * 306783378 + 1.
+  const Case cases[] = {{7, 0}, {-1, 6}, {13, 6}, {kMin, 5}, {kMax, 1}};
+  for (const auto& [weekStart, equivalent] : cases) {
     for (int32_t layoutMode : {0, 1, 2}) {
       SCOPED_TRACE(testing::Message() << "weekStart " << weekStart << " layout " << layoutMode);
       const MonthGrid odd(layoutMode, weekStart, 2002, 12, 11);
@@ -385,6 +429,8 @@ TEST(MonthGridOutOfRange, NothingPastTheLastDayNumber) {
 TEST(MonthGridOutOfRange, ExtremeCellsAndFields) {
   const int32_t values[] = {kMin, kMin + 1, -7, -1, 0, 1, 2, 7, 8, 35, kMax - 1, kMax};
   MonthGrid grid(0, 0, 2002, 12, 1);
+  int64_t cells = 0;
+  int64_t heldCells = 0;
   for (int32_t layoutMode : {0, 1}) {
     for (int32_t first : values) {
       for (int32_t count : {kMax, 35, 0}) {
@@ -398,8 +444,10 @@ TEST(MonthGridOutOfRange, ExtremeCellsAndFields) {
             for (int32_t row : values) {
               for (int32_t column : {kMin, 0, 1, 7, 8, kMax}) {
                 int32_t n = 0;
+                ++cells;
                 if (grid.CellToDayNumber(row, column, &n) == 0)
                   continue;
+                ++heldCells;
                 ASSERT_TRUE(row >= 1 && column >= 1 && column <= 7);
                 ASSERT_GE(n, first);
                 ASSERT_LT(static_cast<int64_t>(n) - first, count);
@@ -410,6 +458,8 @@ TEST(MonthGridOutOfRange, ExtremeCellsAndFields) {
       }
     }
   }
+  EXPECT_EQ(cells, 248832);
+  EXPECT_EQ(heldCells, 5671) << "cells that hold a day, each checked against its grid";
 }
 
 }  // namespace

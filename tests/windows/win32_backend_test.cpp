@@ -335,13 +335,12 @@ TEST(Win32Backend, SystemDateIsTodayInUtc) {
   SYSTEMTIME before;
   SYSTEMTIME after;
   ::GetSystemTime(&before);
-  const platform::UtcDate today = platform::GetSystemUtcDate();
+  int32_t year = 0, month = 0, day = 0;
+  platform::GetSystemUtcDate(year, month, day);
   ::GetSystemTime(&after);
-  const bool asBefore =
-      today.year == before.wYear && today.month == before.wMonth && today.day == before.wDay;
-  const bool asAfter =
-      today.year == after.wYear && today.month == after.wMonth && today.day == after.wDay;
-  EXPECT_TRUE(asBefore || asAfter) << today.year << "-" << today.month << "-" << today.day;
+  const bool asBefore = year == before.wYear && month == before.wMonth && day == before.wDay;
+  const bool asAfter = year == after.wYear && month == after.wMonth && day == after.wDay;
+  EXPECT_TRUE(asBefore || asAfter) << year << "-" << month << "-" << day;
 }
 
 }  // namespace
