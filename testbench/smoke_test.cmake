@@ -2,8 +2,8 @@
 # what a host would see: the identity strings, the registration result, the frames that the
 # plug-in's own timer brings, and the files those frames were saved to.
 #
-# Called with -DEMULATOR= -DBENCH= -DPLUGIN= -DMEMO= -DWORK_DIR= and -DMODE=frames for the
-# host's road, or -DMODE=missing-plugin for a plug-in path with no file behind it.
+# Called with -DEMULATOR= -DBENCH= -DPLUGIN= -DMEMO= -DWORK_DIR= and -DMODE=frames for a whole
+# run that saves frames, or -DMODE=missing-plugin for a plug-in path with no file behind it.
 set(frames 3)
 # A 420 x 200 client area as 24-bit rows of 1260 bytes, after the 54 bytes of BMP headers.
 math(EXPR frame_bytes "54 + 1260 * 200")
