@@ -16,17 +16,10 @@ bool IsSpace(char c) {
 
 }  // namespace
 
-int32_t IsTrailBytePosition(const char* text, size_t position) {
-  size_t at = 0;
-  while (at < position)
-    at += IsLeadByte(text[at]) ? 2 : 1;
-  return at == position ? 0 : 1;
-}
-
 const char* FileNamePart(const char* path) {
-  // A backslash separates exactly when the character walk from the start lands on it (the walk
-  // of IsTrailBytePosition), so one forward walk finds the last separator without rescanning the
-  // path for every backslash in it.
+  // Walks the path character by character from its start: a backslash the walk lands on
+  // separates, one it steps over is the second byte of a double-byte character. The last
+  // separator found ends the directory.
   const size_t length = std::strlen(path);
   const char* namePart = path;
   for (size_t at = 0; at < length; at += IsLeadByte(path[at]) ? 2 : 1) {

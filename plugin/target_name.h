@@ -8,10 +8,6 @@
 // second byte of a double-byte character (as in ソ, 0x83 0x5C) does not separate.
 const char* FileNamePart(const char* path);
 
-// 1 when the byte at `position` is the second byte of a double-byte character, else 0.
-// Reads only the bytes before `position`.
-int32_t IsTrailBytePosition(const char* text, size_t position);
-
 // Reads `count` bytes (at most 4) as a decimal number the way atoi does: leading white space,
 // one optional sign, then digits up to the first non-digit; 0 when there are no digits.
 int32_t ReadDecimalField(const char* bytes, size_t count);

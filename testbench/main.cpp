@@ -1,5 +1,5 @@
 // balloon_bench: a stand-in for the host program. It loads a balloon plug-in, calls its exports
-// in the host's order (GetAuthor, GetPluginVer, RegistTargetFile, then Draw on every paint) and
+// as a host does (GetAuthor, GetPluginVer, RegistTargetFile, then Draw on every paint) and
 // shows the result in a balloon window that the plug-in's own timer keeps refreshing. With
 // --capture it saves every painted frame as a BMP file, for pictures and for checks.
 #include <windows.h>
@@ -18,7 +18,7 @@ constexpr int kExitUsage = 1;
 constexpr int kExitPluginMissing = 2;
 constexpr int kExitNoWindow = 5;
 
-// The host hands GetAuthor a buffer of this size.
+// GetAuthor's buffer: ample room for any author string a plug-in may give.
 constexpr int kAuthorBufferSize = 256;
 
 int Fail(int exitCode, const std::string& message) {

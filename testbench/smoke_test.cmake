@@ -2,8 +2,8 @@
 # what a host would see: the identity strings, the registration result, the frames that the
 # plug-in's own timer brings, and the files those frames were saved to.
 #
-# Called with -DEMULATOR= -DBENCH= -DPLUGIN= -DMEMO= -DWORK_DIR= and -DMODE=frames for the
-# host's road, -DMODE=unrecognised for a name the plug-in does not recognise (it paints its
+# Called with -DEMULATOR= -DBENCH= -DPLUGIN= -DMEMO= -DWORK_DIR= and -DMODE=frames for a
+# whole run that saves frames, -DMODE=unrecognised for a name the plug-in does not recognise (it paints its
 # message and starts no timer, so the bench repaints by itself), or -DMODE=missing-plugin for a
 # plug-in path with no file behind it.
 set(frames 3)

@@ -2,48 +2,38 @@
 // Saturdays blue, Sundays red, other days white.
 #include <gtest/gtest.h>
 
-#include <set>
+#include <cstdio>
 #include <string>
 
-#include "painting/palette.h"
+#include "tests/shared/month_colours.h"
 #include "tests/support/plugin_fixture.h"
 #include "tests/support/recorded_paint.h"
 
 namespace {
 
-struct MonthCase {
-  const char* fileName;
-  int32_t days;
-  int32_t firstWeekday;  // of the 1st, 0 = Sunday
-  std::set<int> red;
-  std::set<int> green;
-  std::set<int> blue;
-};
-
-const MonthCase kMonths[] = {
-    // 23 December, a Monday and a holiday, is red; 24 December is white.
-    {"200212.MEQ", 31, 0, {1, 8, 15, 22, 23, 29}, {}, {7, 14, 21, 28}},
-    // 3 November is a Sunday holiday, so Monday the 4th is green; Saturday the 23rd is a holiday.
-    {"200211.MEQ", 30, 5, {3, 10, 17, 23, 24}, {4}, {2, 9, 16, 30}},
-    // 3 to 5 May are holidays, Monday the 6th is their substitute.
-    {"200205.MEQ", 31, 3, {3, 4, 5, 12, 19, 26}, {6}, {11, 18, 25}},
-    // New Year's Day on a Sunday; Coming of Age Day on the second Monday.
-    {"200601.MEQ", 31, 0, {1, 8, 9, 15, 22, 29}, {2}, {7, 14, 21, 28}},
-    // Begins on a Saturday: the 1st alone in row 1, the 30th in row 6, column 1.
-    {"200206.MEQ", 30, 6, {2, 9, 16, 23, 30}, {}, {1, 8, 15, 22, 29}},
-    // 28 days from a Sunday: rows 2 to 5 exactly.
-    {"201502.MEQ", 28, 0, {1, 8, 11, 15, 22}, {}, {7, 14, 21, 28}},
-    // Marine Day on a Sunday (20 July 2003) gives a green Monday.
-    {"200307.MEQ", 31, 2, {6, 13, 20, 27}, {21}, {5, 12, 19, 26}},
-};
+platform::Colour TextColourOf(DayColour colour) {
+  switch (colour) {
+    case DayColour::kRed:
+      return platform::Rgb(240, 0, 0);
+    case DayColour::kGreen:
+      return platform::Rgb(0, 128, 0);
+    case DayColour::kBlue:
+      return platform::Rgb(0, 0, 255);
+    case DayColour::kWhite:
+      break;
+  }
+  return platform::Rgb(255, 255, 255);
+}
 
 class DayColoursTest : public PluginTest {};
 
 TEST_F(DayColoursTest, EveryDayHasItsCellAndColour) {
   const int32_t top = 7;
-  for (const MonthCase& month : kMonths) {
-    SCOPED_TRACE(month.fileName);
-    ASSERT_EQ(RegistTargetFile(HostPathOf(month.fileName).c_str()), 1);
+  for (const MonthColours& month : kMonthColours) {
+    char fileName[16];
+    std::snprintf(fileName, sizeof fileName, "%04d%02d.MEQ", month.year, month.month);
+    SCOPED_TRACE(fileName);
+    ASSERT_EQ(RegistTargetFile(HostPathOf(fileName).c_str()), 1);
     portable::RecordingDeviceContext dc;
     portable::ClearOperations();
     Draw(dc.handle(), {0, top, 420, top + 160});
@@ -63,14 +53,7 @@ TEST_F(DayColoursTest, EveryDayHasItsCellAndColour) {
       const int32_t index = firstCell + day - 1;  // cells counted from row 1, column 1
       EXPECT_EQ(cell.deviceLeft, 4 + 24 * (index % 7));
       EXPECT_EQ(cell.deviceTop, top + 36 + 18 * (index / 7));
-      platform::Colour expected = kWhite;
-      if (month.red.count(day))
-        expected = kHolidayRed;
-      if (month.green.count(day))
-        expected = kSubstituteGreen;
-      if (month.blue.count(day))
-        expected = kSaturdayBlue;
-      EXPECT_EQ(cell.colour, expected);
+      EXPECT_EQ(cell.colour, TextColourOf(ColourOfDay(month, day)));
     }
   }
 }

@@ -9,18 +9,24 @@
 
 namespace {
 
-constexpr char kAuthor[] = "Brindlewax by NAVU.(Calendar&Memo)";
-
 TEST(GetAuthorTest, WritesWhatFitsAndZeroFillsTheRest) {
-  static_assert(sizeof kAuthor - 1 == 34);
-  for (int32_t length : {1, 10, 34, 35, 100}) {
-    SCOPED_TRACE(length);
-    std::vector<char> buffer(static_cast<size_t>(length) + 8, '#');  // '#' marks untouched bytes
-    EXPECT_EQ(GetAuthor(buffer.data(), length), buffer.data());
-    std::string expected(kAuthor, std::min<size_t>(34, static_cast<size_t>(length) - 1));
-    expected.resize(static_cast<size_t>(length), '\0');
-    expected.append(8, '#');
-    EXPECT_EQ(std::string(buffer.begin(), buffer.end()), expected);
+  struct Case {
+    int32_t length;
+    std::string expected;  // all `length` bytes of the buffer
+  };
+  const Case cases[] = {
+      {1, std::string(1, '\0')},
+      {10, std::string("Brindlewa\0", 10)},
+      {34, std::string("Brindlewax by NAVU.(Calendar&Memo\0", 34)},
+      {35, std::string("Brindlewax by NAVU.(Calendar&Memo)\0", 35)},
+      {100, std::string("Brindlewax by NAVU.(Calendar&Memo)") + std::string(66, '\0')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    ASSERT_EQ(c.expected.size(), static_cast<size_t>(c.length));
+    std::vector<char> buffer(static_cast<size_t>(c.length) + 8, '#');  // '#' marks untouched bytes
+    EXPECT_EQ(GetAuthor(buffer.data(), c.length), buffer.data());
+    EXPECT_EQ(std::string(buffer.begin(), buffer.end()), c.expected + std::string(8, '#'));
   }
 }
 

@@ -58,23 +58,56 @@ TEST_F(RegistrationTest, RecognisedMonthBuildsItsGridAndTheNextTwoMonthsFiles) {
   }
 }
 
-TEST_F(RegistrationTest, UnrecognisedNamesKeepThePathButBuildNothing) {
+// Every way a registration can end. Each case starts from a good registration in an empty
+// directory, so a registration that builds no grid also shows that the earlier month is gone.
+TEST_F(RegistrationTest, EachOutcomeHasItsResultPathGridAndCompanionFiles) {
   struct Case {
-    const char* name;
+    const char* reason;
+    std::string path;
+    int64_t failing;  // which allocation of the registration fails; 0: none
     int32_t result;
+    bool pathKept;
+    bool grid;
+    bool companions;  // 200301.MEQ and 200302.MEQ, the only files a case may make
   };
+  const std::string december = HostPathOf("200212.MEQ");
   const Case cases[] = {
-      {"2002.MEQ", 1},  // not ten bytes: accepted, shows the not-recognised message
-      {"200212.MEQX", 1}, {"200213.MEQ", 0},  // month out of range
-      {"200200.MEQ", 0},  {"000012.MEQ", 0},  // year 0
-      {"-00112.MEQ", 0},                      // year -1
+      {"recognised", december, 0, 1, true, true, true},
+      {"three allocations in all: a fourth failure is none", december, 4, 1, true, true, true},
+      {"the path copy fails", december, 1, 0, false, false, false},
+      {"the grid fails: the companion files are still made", december, 2, 0, true, false, true},
+      {"the companion name buffer fails", december, 3, 1, true, true, false},
+      // A name part that is not ten bytes is accepted and paints the not-recognised message.
+      {"eight bytes", HostPathOf("2002.MEQ"), 0, 1, true, false, false},
+      {"eleven bytes", HostPathOf("200212.MEQX"), 0, 1, true, false, false},
+      {"forward slashes: the whole path is the name part", dir().string() + "/200212.MEQ", 0, 1,
+       true, false, false},
+      {"month 13", HostPathOf("200213.MEQ"), 0, 0, true, false, false},
+      {"month 0", HostPathOf("200200.MEQ"), 0, 0, true, false, false},
+      {"year 0", HostPathOf("000012.MEQ"), 0, 0, true, false, false},
+      {"year -1", HostPathOf("-00112.MEQ"), 0, 0, true, false, false},
+      // ソ (0x83 0x5C) ends in a 0x5C byte that does not separate: the name part is the ten
+      // bytes of ソ2002.MEQ, and its year reads 0.
+      {"year 0 after a trail byte 0x5C", HostPathOf(std::string("\x83\x5c") + "2002.MEQ"), 0, 0,
+       true, false, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(Register(c.name), c.result);
-    EXPECT_EQ(pluginState.monthGrid, nullptr);
-    EXPECT_STREQ(pluginState.targetPath, HostPathOf(c.name).c_str());
-    EXPECT_EQ(FileCount(), 0u);
+    SCOPED_TRACE(c.reason);
+    ASSERT_EQ(Register("200212.MEQ"), 1);
+    for (const auto& file : fs::directory_iterator(dir()))
+      fs::remove(file.path());
+
+    portable::FailAllocationNumber(c.failing);
+    EXPECT_EQ(RegistTargetFile(c.path.c_str()), c.result);
+    portable::FailAllocationNumber(0);
+    if (c.pathKept)
+      EXPECT_STREQ(pluginState.targetPath, c.path.c_str());
+    else
+      EXPECT_EQ(pluginState.targetPath, nullptr);
+    EXPECT_EQ(pluginState.monthGrid != nullptr, c.grid);
+    EXPECT_EQ(FileCount(), c.companions ? 2u : 0u);
+    EXPECT_EQ(Exists("200301.MEQ"), c.companions);
+    EXPECT_EQ(Exists("200302.MEQ"), c.companions);
   }
 }
 
@@ -87,34 +120,6 @@ TEST_F(RegistrationTest, EmptyOrNullPathRegistersNothingAndAnswersZero) {
   EXPECT_EQ(RegistTargetFile(nullptr), 0);
   EXPECT_EQ(pluginState.targetPath, nullptr);
   EXPECT_EQ(pluginState.monthGrid, nullptr);
-}
-
-TEST_F(RegistrationTest, EachAllocationFailureHasItsDocumentedOutcome) {
-  struct Case {
-    int64_t failing;  // which allocation of the registration fails
-    int32_t result;
-    bool path;
-    bool grid;
-    bool companions;
-  };
-  const Case cases[] = {
-      {1, 0, false, false, false},  // the path copy
-      {2, 0, true, false, true},    // the grid: companion files are still made
-      {3, 1, true, true, false},    // the companion name buffer: no companion files
-      {4, 1, true, true, true},     // no fourth allocation
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.failing);
-    fs::remove(dir() / "200301.MEQ");
-    fs::remove(dir() / "200302.MEQ");
-    RegistTargetFile("");  // start from no registration
-    portable::FailAllocationNumber(c.failing);
-    EXPECT_EQ(Register("200212.MEQ"), c.result);
-    EXPECT_EQ(pluginState.targetPath != nullptr, c.path);
-    EXPECT_EQ(pluginState.monthGrid != nullptr, c.grid);
-    EXPECT_EQ(Exists("200301.MEQ"), c.companions);
-    EXPECT_EQ(Exists("200302.MEQ"), c.companions);
-  }
 }
 
 TEST_F(RegistrationTest, ExistingCompanionFilesKeepTheirContent) {
@@ -134,23 +139,6 @@ TEST_F(RegistrationTest, BareNameWorksRelativeToTheCurrentDirectory) {
   EXPECT_TRUE(Exists("200302.MEQ"));
 }
 
-TEST_F(RegistrationTest, ForwardSlashesDoNotSeparate) {
-  const std::string path = dir().string() + "/200212.MEQ";  // the whole path is the name part
-  EXPECT_EQ(RegistTargetFile(path.c_str()), 1);
-  EXPECT_EQ(pluginState.monthGrid, nullptr);
-  EXPECT_EQ(FileCount(), 0u);
-}
-
-TEST_F(RegistrationTest, TrailByte5CInTheNameIsNoSeparator) {
-  // ソ (0x83 0x5C) followed by "2002.MEQ": the name part is those ten bytes; the year reads 0.
-  const std::string name =
-      "\x83\x5c"
-      "2002.MEQ";
-  EXPECT_EQ(Register(name), 0);
-  EXPECT_STREQ(FileNamePart(pluginState.targetPath), name.c_str());
-  EXPECT_EQ(pluginState.monthGrid, nullptr);
-}
-
 TEST_F(RegistrationTest, The5CByteSeparatesInASingleByteCodePage) {
   portable::SetCodePage(portable::CodePage::kSingleByte);
   EXPECT_EQ(Register("\x83\x5c"
@@ -168,12 +156,6 @@ TEST_F(RegistrationTest, DirectoryWithTrailByte5CGetsTheCompanionFiles) {
   EXPECT_EQ(GridFirstDay(), DayNumberFromDate(2002, 12, 1));
   EXPECT_TRUE(fs::exists(dir() / table / "200301.MEQ"));
   EXPECT_TRUE(fs::exists(dir() / table / "200302.MEQ"));
-}
-
-TEST_F(RegistrationTest, FailedRegistrationAfterAGoodOneLeavesNoGrid) {
-  ASSERT_EQ(Register("200212.MEQ"), 1);
-  EXPECT_EQ(Register("200213.MEQ"), 0);
-  EXPECT_EQ(pluginState.monthGrid, nullptr);
 }
 
 TEST_F(RegistrationTest, ReregistrationStopsTheTimerAndResetsTheTickerState) {
@@ -214,21 +196,12 @@ TEST(TargetNameTest, NamePartFollowsTheLastSeparatingBackslash) {
       {"\x95\x5c\\200212.MEQ", "200212.MEQ"},  // 表 then a separator
       {"\x81\x81\x5c"
        "x",
-       "x"},  // 0x81 0x81 is one character; the 0x5C after it separates
+       "x"},                          // 0x81 0x81 is one character; the 0x5C after it separates
+      {"a\x83\x5c\x95\x5c\\b", "b"},  // a ソ 表 \ b: two trail bytes 0x5C, then a separator
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     EXPECT_STREQ(FileNamePart(c.path), c.namePart);
-  }
-}
-
-TEST(TargetNameTest, TrailBytePositionFollowsTheCharacterWalk) {
-  portable::ResetSimulation();
-  const char text[] = "a\x83\x5c\x95\x5c\\b";  // a ソ 表 \ b
-  const int32_t expected[] = {0, 0, 1, 0, 1, 0, 0};
-  for (size_t at = 0; at < sizeof expected / sizeof expected[0]; ++at) {
-    SCOPED_TRACE(at);
-    EXPECT_EQ(IsTrailBytePosition(text, at), expected[at]);
   }
 }
 

@@ -1,6 +1,6 @@
 // Every heap allocation of a scenario fails in turn, first, second, ... until the scenario needs
-// no more, and so does every drawing object of a paint: each time the outcome is the documented
-// one and nothing leaks.
+// no more, and so does every drawing object of a paint: each time the plug-in gives up only what
+// needed the missing block or object, goes on with the rest, and nothing leaks.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -9,6 +9,7 @@
 #include "balloon_colours.h"
 #include "canvas.h"
 #include "code_page.h"
+#include "month_colours.h"
 #include "plugin_library.h"
 #include "test_files.h"
 
@@ -79,44 +80,31 @@ class Painting : public testing::Test {
   Canvas canvas_{kCanvasWidth, kCanvasHeight};
 };
 
-struct MonthCase {
-  int year;
-  int month;
-  int firstColumn;  // column of the 1st, Sunday = 1
-  int days;
-  std::vector<int> red;    // Sundays and holidays
-  std::vector<int> green;  // Mondays after a holiday
-  std::vector<int> blue;   // Saturdays that are no holiday
-};
-
-std::string Contains(const std::vector<int>& days, int day) {
-  return std::find(days.begin(), days.end(), day) != days.end() ? "yes" : "";
+COLORREF TextColourOf(DayColour colour) {
+  switch (colour) {
+    case DayColour::kRed:
+      return kRed;
+    case DayColour::kGreen:
+      return kGreen;
+    case DayColour::kBlue:
+      return kBlue;
+    case DayColour::kWhite:
+      break;
+  }
+  return kWhite;
 }
 
 TEST_F(Painting, ColoursEveryDayCellOfTheMonth) {
-  const MonthCase months[] = {
-      {2002, 12, 1, 31, {1, 8, 15, 22, 23, 29}, {}, {7, 14, 21, 28}},
-      {2002, 11, 6, 30, {3, 10, 17, 23, 24}, {4}, {2, 9, 16, 30}},
-      {2002, 5, 4, 31, {3, 4, 5, 12, 19, 26}, {6}, {11, 18, 25}},
-      {2006, 1, 1, 31, {1, 8, 9, 15, 22, 29}, {2}, {7, 14, 21, 28}},
-      {2003, 7, 3, 31, {6, 13, 20, 27}, {21}, {5, 12, 19, 26}},
-      {2002, 6, 7, 30, {2, 9, 16, 23, 30}, {}, {1, 8, 15, 22, 29}},
-  };
-  for (const MonthCase& m : months) {
+  for (const MonthColours& m : kMonthColours) {
     SCOPED_TRACE(testing::Message() << m.year << "-" << m.month);
     PaintMonth(m.year, m.month);
     // A month that begins on a Sunday starts in row 2, any other in row 1.
-    const int firstCell = (m.firstColumn == 1 ? 7 : 0) + m.firstColumn - 1;
+    const int firstCell = m.firstWeekday == 0 ? 7 : m.firstWeekday;
     for (int row = 1; row <= 6; ++row) {
       for (int column = 1; column <= 7; ++column) {
         const int day = (row - 1) * 7 + (column - 1) - firstCell + 1;
-        std::string expected = "none";
-        if (day >= 1 && day <= m.days) {
-          expected = !Contains(m.red, day).empty()     ? "red"
-                     : !Contains(m.green, day).empty() ? "green"
-                     : !Contains(m.blue, day).empty()  ? "blue"
-                                                       : "white";
-        }
+        const std::string expected =
+            day >= 1 && day <= m.days ? Name(TextColourOf(ColourOfDay(m, day))) : "none";
         EXPECT_EQ(TextColourIn(CellArea(row, column)), expected)
             << "row " << row << ", column " << column << ", day " << day;
       }

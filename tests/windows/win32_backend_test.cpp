@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "balloon_colours.h"
 #include "balloon_window.h"
@@ -44,25 +45,50 @@ int32_t Length(const char* text) {
   return static_cast<int32_t>(std::strlen(text));
 }
 
-void DrawThroughBackend(const Canvas& canvas, const char* text, uint32_t format, int32_t length) {
+// Answers DrawTextCp932's result: the height of the text drawn.
+int32_t DrawThroughBackend(const Canvas& canvas, const char* text, uint32_t format,
+                           int32_t length) {
   platform::Rect rect{kWhole.left, kWhole.top, kWhole.right, kWhole.bottom};
   ::SetTextColor(canvas.dc(), kYellow);
-  platform::DrawTextCp932(Dc(canvas), text, length, &rect, format);
+  return platform::DrawTextCp932(Dc(canvas), text, length, &rect, format);
 }
 
-TEST(Cp932Text, DrawnAsTheUnicodeTextOfCodePage932) {
-  for (const TextCase& c : kTexts) {
-    Canvas painted(240, 40);
-    Canvas expected(240, 40);
-    painted.Fill(kBlack);
-    expected.Fill(kBlack);
-    DrawThroughBackend(painted, c.text, c.format, Length(c.text));
-    const std::wstring wide = FromCp932(c.text);
-    RECT rect = kWhole;
-    ::SetTextColor(expected.dc(), kYellow);
-    ::DrawTextW(expected.dc(), wide.c_str(), static_cast<int>(wide.size()), &rect, c.format);
-    EXPECT_GT(painted.Count(kWhole, kYellow), 0) << c.name;
-    EXPECT_TRUE(painted.SameArea(expected, kWhole)) << c.name;
+// What DrawTextCp932 must match, picture and result: on every system the text converted from
+// code page 932 and drawn as UTF-16, and where the ANSI code page is 932 also DrawTextA.
+struct ReferencePath {
+  const char* name;
+  int (*draw)(HDC dc, const char* text, RECT* rect, UINT format);
+};
+
+int DrawConvertedText(HDC dc, const char* text, RECT* rect, UINT format) {
+  const std::wstring wide = FromCp932(text);
+  return ::DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), rect, format);
+}
+
+int DrawAnsiText(HDC dc, const char* text, RECT* rect, UINT format) {
+  return ::DrawTextA(dc, text, Length(text), rect, format);
+}
+
+TEST(Cp932Text, DrawnAsEachReferencePathDrawsIt) {
+  std::vector<ReferencePath> paths = {{"DrawTextW of the converted text", &DrawConvertedText}};
+  if (ExpectedCodePage() == 932) {
+    ASSERT_EQ(::GetACP(), 932u);
+    paths.push_back({"DrawTextA under code page 932", &DrawAnsiText});
+  }
+  for (const ReferencePath& path : paths) {
+    for (const TextCase& c : kTexts) {
+      SCOPED_TRACE(testing::Message() << path.name << ", " << c.name);
+      Canvas painted(240, 40);
+      Canvas expected(240, 40);
+      painted.Fill(kBlack);
+      expected.Fill(kBlack);
+      const int32_t height = DrawThroughBackend(painted, c.text, c.format, Length(c.text));
+      RECT rect = kWhole;
+      ::SetTextColor(expected.dc(), kYellow);
+      EXPECT_EQ(height, path.draw(expected.dc(), c.text, &rect, c.format));
+      EXPECT_GT(painted.Count(kWhole, kYellow), 0);
+      EXPECT_TRUE(painted.SameArea(expected, kWhole));
+    }
   }
 }
 
@@ -99,25 +125,6 @@ TEST(Cp932Text, LongTextIsCutAtAWholeCharacter) {
               DT_SINGLELINE | DT_RIGHT);
   EXPECT_GT(painted.Count(kWhole, kYellow), 0);
   EXPECT_TRUE(painted.SameArea(expected, kWhole));
-}
-
-TEST(Win32Backend, DrawTextCp932IsDrawTextAUnderCodePage932) {
-  ASSERT_EQ(::GetACP(), 932u);
-  for (const TextCase& c : kTexts) {
-    Canvas painted(240, 40);
-    Canvas expected(240, 40);
-    painted.Fill(kBlack);
-    expected.Fill(kBlack);
-    DrawThroughBackend(painted, c.text, c.format, Length(c.text));
-    RECT rect = kWhole;
-    ::SetTextColor(expected.dc(), kYellow);
-    const int height = ::DrawTextA(expected.dc(), c.text, Length(c.text), &rect, c.format);
-    platform::Rect again{kWhole.left, kWhole.top, kWhole.right, kWhole.bottom};
-    EXPECT_EQ(platform::DrawTextCp932(Dc(painted), c.text, Length(c.text), &again, c.format),
-              height)
-        << c.name;
-    EXPECT_TRUE(painted.SameArea(expected, kWhole)) << c.name;
-  }
 }
 
 TEST(Win32Backend, LeadBytesOfCodePage932) {
