@@ -2,13 +2,10 @@
 
 #include <cstring>
 
+#include "platform/double_byte_text.h"
 #include "platform/platform.h"
 
 namespace {
-
-bool IsLeadByte(char byte) {
-  return platform::IsDBCSLeadByte(static_cast<uint8_t>(byte));
-}
 
 bool IsSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -22,10 +19,11 @@ const char* FileNamePart(const char* path) {
   // separator found ends the directory.
   const size_t length = std::strlen(path);
   const char* namePart = path;
-  for (size_t at = 0; at < length; at += IsLeadByte(path[at]) ? 2 : 1) {
+  ForEachCharacter(path, length, platform::IsDBCSLeadByte, [&](size_t at, size_t) {
     if (path[at] == '\\')
       namePart = path + at + 1;
-  }
+    return true;
+  });
   return namePart;
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/double_byte_text.h"
 #include "platform/platform.h"
 #include "platform/portable/simulated_host.h"
 #include "platform/portable/simulation_internal.h"
@@ -22,12 +23,11 @@ std::string& Sandbox() {
 // character stays, as it is part of a name.
 std::string NativePath(const char* hostPath) {
   std::string path(hostPath);
-  for (size_t at = 0; at < path.size();) {
-    const bool lead = platform::IsDBCSLeadByte(static_cast<uint8_t>(path[at]));
-    if (!lead && path[at] == '\\')
+  ForEachCharacter(path.data(), path.size(), platform::IsDBCSLeadByte, [&](size_t at, size_t) {
+    if (path[at] == '\\')
       path[at] = '/';
-    at += lead ? 2 : 1;
-  }
+    return true;
+  });
   if (!Sandbox().empty()) {
     for (char& c : path) {
       if (c == '/')

@@ -4,6 +4,7 @@
 // DrawTextA would give.
 #include <cstring>
 
+#include "platform/double_byte_text.h"
 #include "win32_handles.h"
 
 namespace platform {
@@ -29,14 +30,18 @@ int32_t ClampToWholeCharacters(UINT codePage, const char* text, int32_t length) 
       --end;
     return end;
   }
+  const auto isShiftJisLeadByte = [](uint8_t byte) {
+    return ::IsDBCSLeadByteEx(kShiftJis, byte) != FALSE;
+  };
   int32_t end = 0;
-  for (;;) {
-    const int32_t step =
-        ::IsDBCSLeadByteEx(kShiftJis, static_cast<BYTE>(text[end])) != FALSE ? 2 : 1;
-    if (end + step > kMaxTextBytes)
-      return end;
-    end += step;
-  }
+  ForEachCharacter(text, static_cast<size_t>(length), isShiftJisLeadByte,
+                   [&](size_t at, size_t size) {
+                     if (at + size > static_cast<size_t>(kMaxTextBytes))
+                       return false;
+                     end = static_cast<int32_t>(at + size);
+                     return true;
+                   });
+  return end;
 }
 
 int32_t DrawTextFrom(UINT codePage, DeviceContext dc, const char* text, int32_t length, Rect* rect,
