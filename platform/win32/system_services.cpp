@@ -10,21 +10,21 @@ using win32::FromNative;
 using win32::ToNative;
 
 bool IsDBCSLeadByte(uint8_t byte) {
-  return ::IsDBCSLeadByte(byte) != FALSE;
+  return MEQ_SYSTEM_CALL(IsDBCSLeadByte)(byte) != FALSE;
 }
 
 UtcDate GetSystemUtcDate() {
   SYSTEMTIME now;
-  ::GetSystemTime(&now);
+  MEQ_SYSTEM_CALL(GetSystemTime)(&now);
   return UtcDate{now.wYear, now.wMonth, now.wDay};
 }
 
 void* HeapAllocate(size_t bytes) {
-  return std::malloc(bytes);
+  return MEQ_SYSTEM_CALL(malloc)(bytes);
 }
 
 void HeapRelease(void* block) {
-  std::free(block);
+  MEQ_SYSTEM_CALL(free)(block);
 }
 
 File OpenFile(const char* path, const char* mode) {
@@ -38,16 +38,16 @@ File OpenFile(const char* path, const char* mode) {
   const bool explicitMode = std::strchr(mode, 't') != nullptr || std::strchr(mode, 'b') != nullptr;
   textMode[modeLength] = explicitMode ? '\0' : 't';
   textMode[modeLength + 1] = '\0';
-  return FromNative(std::fopen(path, textMode));
+  return FromNative(MEQ_SYSTEM_CALL(fopen)(path, textMode));
 }
 
 char* ReadLine(char* buffer, int32_t size, File file) {
-  return std::fgets(buffer, size, ToNative(file));
+  return MEQ_SYSTEM_CALL(fgets)(buffer, size, ToNative(file));
 }
 
 void CloseFile(File file) {
   if (file != nullptr)
-    std::fclose(ToNative(file));
+    MEQ_SYSTEM_CALL(fclose)(ToNative(file));
 }
 
 }  // namespace platform

@@ -25,7 +25,7 @@ int32_t ClampToWholeCharacters(const char* text, int32_t length) {
   int32_t end = 0;
   for (;;) {
     const int32_t step =
-        ::IsDBCSLeadByteEx(kShiftJis, static_cast<BYTE>(text[end])) != FALSE ? 2 : 1;
+        MEQ_SYSTEM_CALL(IsDBCSLeadByteEx)(kShiftJis, static_cast<BYTE>(text[end])) != FALSE ? 2 : 1;
     if (end + step > kMaxTextBytes)
       return end;
     end += step;
@@ -46,14 +46,15 @@ int32_t DrawTextCp932(DeviceContext dc, const char* text, int32_t length, Rect* 
   wchar_t wide[kMaxTextBytes];
   int wideLength = 0;
   if (length > 0) {
-    wideLength = ::MultiByteToWideChar(kShiftJis, 0, text, length, wide, kMaxTextBytes);
+    wideLength =
+        MEQ_SYSTEM_CALL(MultiByteToWideChar)(kShiftJis, 0, text, length, wide, kMaxTextBytes);
     // Code page 932 ships with every Windows; should its table be missing all the same, the
     // ANSI drawing is better than none.
     if (wideLength == 0) {
-      return ::DrawTextA(ToNative(dc), text, length, ToNative(rect), format);
+      return MEQ_SYSTEM_CALL(DrawTextA)(ToNative(dc), text, length, ToNative(rect), format);
     }
   }
-  return ::DrawTextW(ToNative(dc), wide, wideLength, ToNative(rect), format);
+  return MEQ_SYSTEM_CALL(DrawTextW)(ToNative(dc), wide, wideLength, ToNative(rect), format);
 }
 
 }  // namespace platform
