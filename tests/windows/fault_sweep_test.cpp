@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "balloon_colours.h"
@@ -262,6 +263,32 @@ std::string Describe(Step step, const Outcome& o) {
   return text;
 }
 
+// What a failing call may change besides what the fault-free step does: the outcomes that the
+// README's table of bad input lists. Any other outcome, for any call, fails the sweep.
+const std::set<std::pair<std::string, std::string>> kDocumentedOutcomes = {
+    {"malloc", "result 0; no companion files; next paint: the message"},  // the path copy
+    {"malloc", "result 0; next paint: the message"},                      // the grid
+    {"malloc", "no companion files"},                                     // the companion name
+    {"fopen", "no companion files"},
+    {"fopen", "memo did not move on"},
+    {"fopen", "memo kept its place"},
+    {"fgets", "memo did not move on"},
+    {"fgets", "memo started over"},
+    {"InvalidateRect", "no paint; memo kept its place"},
+    {"UpdateWindow", "no paint; memo kept its place"},
+    {"SetTextColor", "text colour yellow"},
+    {"SetTextColor", "text colour the host's"},
+    // Putting back the host's pen or brush fails: the plug-in's object stays selected, and is
+    // deleted while selected.
+    {"SelectObject", "pen not put back"},
+    {"SelectObject", "brush not put back"},
+    {"SelectObject", "pen not put back; brush not put back"},
+    // A cell's restore fails: its origin and colour stay, the saved state stays on the stack.
+    {"RestoreDC", "window origin moved; saved states left"},
+    {"RestoreDC", "window origin moved; saved states left; text colour red"},
+    {"RestoreDC", "window origin moved; saved states left; text colour blue"},
+};
+
 TEST_F(FaultSweep, EveryCallFailingInTurn) {
   const int gdiObjects = CountGdiObjects();
   std::map<std::string, std::set<std::string>> outcomes;  // "step: call" -> what happened
@@ -288,6 +315,10 @@ TEST_F(FaultSweep, EveryCallFailingInTurn) {
             // The step made no n-th call: it ran without a fault, as the reference.
             EXPECT_EQ(described, "");
             break;
+          }
+          if (!described.empty()) {
+            EXPECT_TRUE(kDocumentedOutcomes.count({faults::NameOf(call), described}) == 1)
+                << described;
           }
           outcomes[std::string(NameOf(step)) + ": " + faults::NameOf(call)].insert(
               described.empty() ? "as without the fault" : described);
