@@ -10,23 +10,23 @@ using win32::FromNative;
 using win32::ToNative;
 
 bool IsDBCSLeadByte(uint8_t byte) {
-  return ::IsDBCSLeadByte(byte) != FALSE;
+  return MEQ_SYSTEM_CALL(IsDBCSLeadByte)(byte) != FALSE;
 }
 
 void GetSystemUtcDate(int32_t& year, int32_t& month, int32_t& day) {
   SYSTEMTIME now;
-  ::GetSystemTime(&now);
+  MEQ_SYSTEM_CALL(GetSystemTime)(&now);
   year = now.wYear;
   month = now.wMonth;
   day = now.wDay;
 }
 
 void* HeapAllocate(size_t bytes) {
-  return std::malloc(bytes);
+  return MEQ_SYSTEM_CALL(malloc)(bytes);
 }
 
 void HeapRelease(void* block) {
-  std::free(block);
+  MEQ_SYSTEM_CALL(free)(block);
 }
 
 File OpenFile(const char* path, const char* mode) {
@@ -40,12 +40,12 @@ File OpenFile(const char* path, const char* mode) {
   const bool explicitMode = std::strchr(mode, 't') != nullptr || std::strchr(mode, 'b') != nullptr;
   textMode[modeLength] = explicitMode ? '\0' : 't';
   textMode[modeLength + 1] = '\0';
-  return FromNative(std::fopen(path, textMode));
+  return FromNative(MEQ_SYSTEM_CALL(fopen)(path, textMode));
 }
 
 void CloseFile(File file) {
   if (file != nullptr)
-    std::fclose(ToNative(file));
+    MEQ_SYSTEM_CALL(fclose)(ToNative(file));
 }
 
 }  // namespace platform

@@ -31,7 +31,7 @@ int32_t ClampToWholeCharacters(UINT codePage, const char* text, int32_t length) 
     return end;
   }
   const auto isShiftJisLeadByte = [](uint8_t byte) {
-    return ::IsDBCSLeadByteEx(kShiftJis, byte) != FALSE;
+    return MEQ_SYSTEM_CALL(IsDBCSLeadByteEx)(kShiftJis, byte) != FALSE;
   };
   int32_t end = 0;
   ForEachCharacter(text, static_cast<size_t>(length), isShiftJisLeadByte,
@@ -56,14 +56,15 @@ int32_t DrawTextFrom(UINT codePage, DeviceContext dc, const char* text, int32_t 
   wchar_t wide[kMaxTextBytes];
   int wideLength = 0;
   if (length > 0) {
-    wideLength = ::MultiByteToWideChar(codePage, 0, text, length, wide, kMaxTextBytes);
+    wideLength =
+        MEQ_SYSTEM_CALL(MultiByteToWideChar)(codePage, 0, text, length, wide, kMaxTextBytes);
     // Both code pages ship with every Windows; should a table be missing all the same, the
     // ANSI drawing is better than none.
     if (wideLength == 0) {
-      return ::DrawTextA(ToNative(dc), text, length, ToNative(rect), format);
+      return MEQ_SYSTEM_CALL(DrawTextA)(ToNative(dc), text, length, ToNative(rect), format);
     }
   }
-  return ::DrawTextW(ToNative(dc), wide, wideLength, ToNative(rect), format);
+  return MEQ_SYSTEM_CALL(DrawTextW)(ToNative(dc), wide, wideLength, ToNative(rect), format);
 }
 
 }  // namespace

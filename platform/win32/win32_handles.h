@@ -1,5 +1,6 @@
-// Conversions between the platform's opaque handles and the Win32 types they stand for, and the
-// layout checks that make the casts sound.
+// Conversions between the platform's opaque handles and the Win32 types they stand for, the
+// layout checks that make the casts sound, and MEQ_SYSTEM_CALL, through which the backend calls
+// the system.
 #pragma once
 
 #ifndef NOMINMAX
@@ -15,6 +16,7 @@
 #include <type_traits>
 
 #include "platform.h"
+#include "system_calls.h"  // MEQ_SYSTEM_CALL
 
 namespace platform::win32 {
 

@@ -25,35 +25,37 @@ TIMERPROC ToNative(TimerProc callback) {
 }  // namespace
 
 Window GetDesktopWindow() {
-  return FromNative(::GetDesktopWindow());
+  return FromNative(MEQ_SYSTEM_CALL(GetDesktopWindow)());
 }
 
 Window GetWindow(Window window, uint32_t relation) {
-  return FromNative(::GetWindow(ToNative(window), relation));
+  return FromNative(MEQ_SYSTEM_CALL(GetWindow)(ToNative(window), relation));
 }
 
 void* GetWindowProperty(Window window, const char* name) {
-  return static_cast<void*>(::GetPropA(ToNative(window), name));
+  return static_cast<void*>(MEQ_SYSTEM_CALL(GetPropA)(ToNative(window), name));
 }
 
 bool IsWindowOfCurrentThread(Window window) {
-  return ::GetWindowThreadProcessId(ToNative(window), nullptr) == ::GetCurrentThreadId();
+  return MEQ_SYSTEM_CALL(GetWindowThreadProcessId)(ToNative(window), nullptr) ==
+         MEQ_SYSTEM_CALL(GetCurrentThreadId)();
 }
 
 uintptr_t SetTimer(Window window, uintptr_t timerId, uint32_t periodMs, TimerProc callback) {
-  return ::SetTimer(ToNative(window), timerId, periodMs, ToNative(callback));
+  return MEQ_SYSTEM_CALL(SetTimer)(ToNative(window), timerId, periodMs, ToNative(callback));
 }
 
 bool KillTimer(Window window, uintptr_t timerId) {
-  return ::KillTimer(ToNative(window), timerId) != FALSE;
+  return MEQ_SYSTEM_CALL(KillTimer)(ToNative(window), timerId) != FALSE;
 }
 
 bool InvalidateRect(Window window, const Rect* rect, bool erase) {
-  return ::InvalidateRect(ToNative(window), ToNative(rect), erase ? TRUE : FALSE) != FALSE;
+  return MEQ_SYSTEM_CALL(InvalidateRect)(ToNative(window), ToNative(rect), erase ? TRUE : FALSE) !=
+         FALSE;
 }
 
 bool UpdateWindow(Window window) {
-  return ::UpdateWindow(ToNative(window)) != FALSE;
+  return MEQ_SYSTEM_CALL(UpdateWindow)(ToNative(window)) != FALSE;
 }
 
 }  // namespace platform

@@ -1,0 +1,337 @@
+// Every system call of the Win32 backend fails in turn, during a registration, a first paint, a
+// later paint and a timer tick, with real windows and real GDI: the n-th call alone, and every
+// call from the n-th on, for n = 1, 2, ... until the step makes no n-th call. Each time the
+// plug-in must survive, leak nothing, put back the host's pen and brush, and the next paint
+// without faults must be a complete picture of the balloon, the memo at a place the failure
+// explains. What else a failure changes is its outcome, and must be the documented one.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "balloon_colours.h"
+#include "balloon_window.h"
+#include "canvas.h"
+#include "fault_injection.h"
+#include "in_process_plugin.h"
+#include "process_census.h"
+#include "test_files.h"
+
+namespace {
+
+namespace faults = platform::win32::faults;
+using faults::FailureMode;
+using faults::Resource;
+using faults::SystemCall;
+
+enum class Step { kRegistration, kFirstPaint, kLaterPaint, kTick };
+const char* NameOf(Step step) {
+  switch (step) {
+    case Step::kRegistration:
+      return "registration";
+    case Step::kFirstPaint:
+      return "first paint";
+    case Step::kLaterPaint:
+      return "later paint";
+    case Step::kTick:
+      return "timer tick";
+  }
+  return "?";
+}
+
+constexpr RECT kContent{0, 0, BalloonWindow::kWidth, BalloonWindow::kHeight};
+// The host's text colour before a paint: none of the plug-in's.
+constexpr COLORREF kHostTextColour = RGB(1, 2, 3);
+// Four memo lines, so the memo shows from line 0, 1, 2, 3, then nothing (4), then from 0 again.
+constexpr char kMemo[] = "one\r\n\x93\xf1\x8d\x73\x96\xda & two\r\nthree\r\nfour\r\n";
+constexpr int kMemoLines = 4;
+// Where the memo of the next fault-free paint starts when the step ran without a fault.
+int NextPositionAfter(Step step) {
+  return static_cast<int>(step);
+}
+
+constexpr int kMessagePicture = -1;
+constexpr int kNoPicture = -2;
+
+struct Outcome {
+  bool injected = false;
+  int32_t result = -1;      // of the registration
+  bool companions = false;  // both companion files exist after the registration
+  bool painted = false;     // the step painted, and its device context was looked at
+  DcState before{};
+  DcState after{};
+  int nextPicture = kNoPicture;
+  int64_t live[faults::kResourceKinds] = {};
+  int64_t foreign[faults::kResourceKinds] = {};
+};
+
+class FaultSweep : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    directory_ = new TempDirectory;
+    path_ = new std::string(directory_->path() + "200212.MEQ");
+    ASSERT_TRUE(WriteBytes(*path_, kMemo));
+    balloon_ = new BalloonWindow;
+    balloon_->Show();
+    balloon_->SetDraw(&DrawForHost);
+    stepCanvas_ = new Canvas(kContent.right, kContent.bottom);
+    nextCanvas_ = new Canvas(kContent.right, kContent.bottom);
+
+    // The fault-free pictures: the memo from each line, the empty memo, and the message.
+    references_ = new std::vector<std::unique_ptr<Canvas>>;
+    LoadInProcess();
+    ASSERT_EQ(RegisterInProcess(path_->c_str()), 1);
+    for (int position = 0; position <= kMemoLines; ++position) {
+      references_->push_back(std::make_unique<Canvas>(kContent.right, kContent.bottom));
+      Paint(*references_->back());
+    }
+    ASSERT_EQ(RegisterInProcess((directory_->path() + "2002.MEQ").c_str()), 1);
+    message_ = new Canvas(kContent.right, kContent.bottom);
+    Paint(*message_);
+    UnloadInProcess();
+  }
+
+  static void TearDownTestSuite() {
+    delete message_;
+    delete references_;
+    delete nextCanvas_;
+    delete stepCanvas_;
+    delete balloon_;
+    delete path_;
+    delete directory_;
+  }
+
+  // A host paint into a canvas of the host's background and text colour.
+  static void Paint(Canvas& canvas) {
+    SetUpHostDc(canvas);
+    EXPECT_EQ(DrawInProcess(canvas.dc(), kContent), 1);
+  }
+
+  // The host's picture and device context before a paint, whatever an earlier failure left.
+  static void SetUpHostDc(Canvas& canvas) {
+    HDC dc = canvas.dc();
+    if (CaptureDcState(dc).savedStates > 0)
+      ::RestoreDC(dc, 1);
+    canvas.Fill(kHostBackground);
+    ::SelectObject(dc, ::GetStockObject(BLACK_PEN));
+    ::SelectObject(dc, ::GetStockObject(WHITE_BRUSH));
+    ::SetTextColor(dc, kHostTextColour);
+    ::SetWindowOrgEx(dc, 0, 0, nullptr);
+  }
+
+  static void RemoveCompanions() {
+    ::DeleteFileA((directory_->path() + "200301.MEQ").c_str());
+    ::DeleteFileA((directory_->path() + "200302.MEQ").c_str());
+  }
+
+  static int PictureOf(const Canvas& canvas) {
+    for (size_t i = 0; i < references_->size(); ++i) {
+      if (canvas.SameArea(*(*references_)[i], kContent))
+        return static_cast<int>(i);
+    }
+    return canvas.SameArea(*message_, kContent) ? kMessagePicture : kNoPicture;
+  }
+
+  // Brings a freshly loaded plug-in to the step, fails `call` as armed during the step only,
+  // then paints once without faults and unloads.
+  static Outcome Run(Step step, SystemCall call, int64_t n, FailureMode mode) {
+    Outcome outcome;
+    LoadInProcess();
+    RemoveCompanions();
+    RegisterInProcess(path_->c_str());
+    const int preparingPaints = step == Step::kRegistration ? 1 : NextPositionAfter(step) - 1;
+    for (int paint = 0; paint < preparingPaints; ++paint)
+      Paint(*stepCanvas_);
+    RemoveCompanions();
+
+    HDC dc = stepCanvas_->dc();
+    faults::Arm(call, n, mode);
+    switch (step) {
+      case Step::kRegistration:
+        outcome.result = RegisterInProcess(path_->c_str());
+        break;
+      case Step::kFirstPaint:
+      case Step::kLaterPaint:
+        SetUpHostDc(*stepCanvas_);
+        outcome.before = CaptureDcState(dc);
+        DrawInProcess(dc, kContent);
+        outcome.after = CaptureDcState(dc);
+        outcome.painted = true;
+        break;
+      case Step::kTick:
+        LastHostPaint() = HostPaint{};
+        TickInProcess(balloon_->handle());
+        outcome.painted = LastHostPaint().paints > 0;
+        outcome.before = LastHostPaint().before;
+        outcome.after = LastHostPaint().after;
+        // A paint the tick could not have made at once is not left for later.
+        ::ValidateRect(balloon_->handle(), nullptr);
+        break;
+    }
+    outcome.injected = faults::InjectedFailures() > 0;
+    faults::Disarm();
+    outcome.companions = FileExists(directory_->path() + "200301.MEQ") &&
+                         FileExists(directory_->path() + "200302.MEQ");
+    Paint(*nextCanvas_);
+    outcome.nextPicture = PictureOf(*nextCanvas_);
+    UnloadInProcess();
+    for (int kind = 0; kind < faults::kResourceKinds; ++kind) {
+      outcome.live[kind] = faults::Live(static_cast<Resource>(kind));
+      outcome.foreign[kind] = faults::ForeignReleases(static_cast<Resource>(kind));
+    }
+    return outcome;
+  }
+
+  static TempDirectory* directory_;
+  static std::string* path_;
+  static BalloonWindow* balloon_;
+  static Canvas* stepCanvas_;
+  static Canvas* nextCanvas_;
+  static std::vector<std::unique_ptr<Canvas>>* references_;
+  static Canvas* message_;
+};
+
+TempDirectory* FaultSweep::directory_ = nullptr;
+std::string* FaultSweep::path_ = nullptr;
+BalloonWindow* FaultSweep::balloon_ = nullptr;
+Canvas* FaultSweep::stepCanvas_ = nullptr;
+Canvas* FaultSweep::nextCanvas_ = nullptr;
+std::vector<std::unique_ptr<Canvas>>* FaultSweep::references_ = nullptr;
+Canvas* FaultSweep::message_ = nullptr;
+
+std::string ColourName(COLORREF colour, COLORREF host) {
+  if (colour == host)
+    return "the host's";
+  switch (colour) {
+    case kWhite:
+      return "white";
+    case kYellow:
+      return "yellow";
+    case kRed:
+      return "red";
+    case kGreen:
+      return "green";
+    case kBlue:
+      return "blue";
+    default:
+      return "other";
+  }
+}
+
+// What the failure changed, beyond what a fault-free step does; empty when nothing.
+std::string Describe(Step step, const Outcome& o) {
+  std::vector<std::string> parts;
+  if (step == Step::kRegistration) {
+    if (o.result != 1)
+      parts.push_back("result " + std::to_string(o.result));
+    if (!o.companions)
+      parts.push_back("no companion files");
+  }
+  if (step == Step::kTick && !o.painted)
+    parts.push_back("no paint");
+  if (o.painted) {
+    if (o.after.pen != o.before.pen)
+      parts.push_back("pen not put back");
+    if (o.after.brush != o.before.brush)
+      parts.push_back("brush not put back");
+    if (o.after.origin.x != o.before.origin.x || o.after.origin.y != o.before.origin.y)
+      parts.push_back("window origin moved");
+    if (o.after.savedStates != o.before.savedStates)
+      parts.push_back("saved states left");
+    if (o.after.textColour != kWhite)
+      parts.push_back("text colour " + ColourName(o.after.textColour, o.before.textColour));
+  }
+  const int expected = step == Step::kRegistration ? 0 : NextPositionAfter(step);
+  if (o.nextPicture == kMessagePicture) {
+    parts.push_back("next paint: the message");
+  } else if (o.nextPicture == kNoPicture) {
+    parts.push_back("next paint: INCOMPLETE");
+  } else if (o.nextPicture != expected) {
+    parts.push_back(o.nextPicture == expected - 1
+                        ? (expected == 1 ? "memo did not move on" : "memo kept its place")
+                    : o.nextPicture == 0 ? "memo started over"
+                                         : "memo at line " + std::to_string(o.nextPicture));
+  }
+  std::string text;
+  for (const std::string& part : parts)
+    text += (text.empty() ? "" : "; ") + part;
+  return text;
+}
+
+// What a failing call may change besides what the fault-free step does: the outcomes that the
+// README's table of bad input lists. Any other outcome, for any call, fails the sweep.
+const std::set<std::pair<std::string, std::string>> kDocumentedOutcomes = {
+    {"malloc", "result 0; no companion files; next paint: the message"},  // the path copy
+    {"malloc", "result 0; next paint: the message"},                      // the grid
+    {"malloc", "no companion files"},                                     // the companion name
+    {"fopen", "no companion files"},
+    {"fopen", "memo did not move on"},
+    {"fopen", "memo kept its place"},
+    {"fgets", "memo did not move on"},
+    {"fgets", "memo started over"},
+    {"InvalidateRect", "no paint; memo kept its place"},
+    {"UpdateWindow", "no paint; memo kept its place"},
+    {"SetTextColor", "text colour yellow"},
+    {"SetTextColor", "text colour the host's"},
+    // Putting back the host's pen or brush fails: the plug-in's object stays selected, and is
+    // deleted while selected.
+    {"SelectObject", "pen not put back"},
+    {"SelectObject", "brush not put back"},
+    {"SelectObject", "pen not put back; brush not put back"},
+    // A cell's restore fails: its origin and colour stay, the saved state stays on the stack.
+    {"RestoreDC", "window origin moved; saved states left"},
+    {"RestoreDC", "window origin moved; saved states left; text colour red"},
+    {"RestoreDC", "window origin moved; saved states left; text colour blue"},
+};
+
+TEST_F(FaultSweep, EveryCallFailingInTurn) {
+  const int gdiObjects = CountGdiObjects();
+  std::map<std::string, std::set<std::string>> outcomes;  // "step: call" -> what happened
+  int runs = 0;
+  for (Step step : {Step::kRegistration, Step::kFirstPaint, Step::kLaterPaint, Step::kTick}) {
+    for (int index = 0; index < faults::kSystemCallCount; ++index) {
+      const auto call = static_cast<SystemCall>(index);
+      if (!faults::CanFail(call))
+        continue;
+      for (FailureMode mode : {FailureMode::kOnlyTheNth, FailureMode::kFromTheNthOn}) {
+        for (int64_t n = 1;; ++n) {
+          SCOPED_TRACE(testing::Message()
+                       << NameOf(step) << ", " << faults::NameOf(call)
+                       << (mode == FailureMode::kOnlyTheNth ? " call " : " calls from ") << n);
+          const Outcome o = Run(step, call, n, mode);
+          ++runs;
+          // No leak, whatever failed.
+          for (int kind = 0; kind < faults::kResourceKinds; ++kind) {
+            EXPECT_EQ(o.live[kind], 0) << "resource kind " << kind;
+            EXPECT_EQ(o.foreign[kind], 0) << "resource kind " << kind;
+          }
+          const std::string described = Describe(step, o);
+          if (!o.injected) {
+            // The step made no n-th call: it ran without a fault, as the reference.
+            EXPECT_EQ(described, "");
+            break;
+          }
+          if (!described.empty()) {
+            EXPECT_TRUE(kDocumentedOutcomes.count({faults::NameOf(call), described}) == 1)
+                << described;
+          }
+          outcomes[std::string(NameOf(step)) + ": " + faults::NameOf(call)].insert(
+              described.empty() ? "as without the fault" : described);
+        }
+      }
+    }
+  }
+  EXPECT_EQ(CountGdiObjects(), gdiObjects);
+  std::printf("%d runs\n", runs);
+  for (const auto& [where, what] : outcomes) {
+    for (const std::string& outcome : what)
+      std::printf("%-40s %s\n", where.c_str(), outcome.c_str());
+  }
+}
+
+}  // namespace
