@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "painting/memo_ticker.h"
@@ -65,34 +64,44 @@ TEST_F(MemoTickerTest, LinesAreYellowTwelvePixelsApartAndShowAnAmpersand) {
   }
 }
 
-TEST_F(MemoTickerTest, AHundredPixelHighBalloonDrawsNineLines) {
-  portable::BalloonHost host({0, 0, 420, 100});
+// The memo text rectangle is the memo panel inset by 4: from x 180 to the content's right less 8,
+// from the content's top plus 4 to its bottom less 8. It holds (height / 12, truncated) + 1 line
+// tops, and one line more starts below it; a paint always draws at least one line.
+TEST_F(MemoTickerTest, TheMemoRectangleDecidesHowManyLinesAreDrawnAndWhere) {
+  struct Case {
+    platform::Rect content;
+    std::vector<int32_t> tops;
+    int32_t right;
+    int32_t bottom;
+  };
+  const Case cases[] = {
+      // 88 high: N = 8, nine lines; the ninth begins below the memo text's bottom (92).
+      {{0, 0, 420, 100}, {4, 16, 28, 40, 52, 64, 76, 88, 100}, 412, 92},
+      // Another left and top: the panel stays at x 180, the lines follow the top.
+      {{30, 50, 500, 90}, {54, 66, 78, 90}, 492, 82},
+      // -2 high: N = 0, one line fits and one more starts below.
+      {{0, 0, 420, 10}, {4, 16}, 412, 2},
+      // -32 high: N = -1, still the one line.
+      {{0, 0, 420, -20}, {4}, 412, -28},
+  };
   std::string memo;
   for (int i = 0; i < 20; ++i)
     memo += "line " + std::to_string(i) + "\n";
-  RegisterMemo(memo);
-  portable::ClearOperations();
-  host.Paint();
-  const auto lines = recorded::MemoLines();
-  ASSERT_EQ(lines.size(), 9u);
-  for (size_t i = 0; i < 9; ++i)
-    EXPECT_EQ(lines[i].rect.top, 4 + 12 * static_cast<int32_t>(i));
-  EXPECT_EQ(lines.back().rect.top, 100);  // the ninth begins below the memo text's bottom (92)
-}
-
-TEST_F(MemoTickerTest, TinyOrInvertedBalloonsStillDrawALineAndMoveOn) {
-  struct Case {
-    int32_t contentBottom;
-    Lines first;
-  };
-  // 10 high: memo text height -2, one line fits, one more starts below. -20 high: only one line.
-  const Case cases[] = {{10, {"P", "Q"}}, {-20, {"P"}}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.contentBottom);
-    portable::BalloonHost host({0, 0, 420, c.contentBottom});
-    RegisterMemo("P\nQ\nR\n");
-    EXPECT_EQ(PaintLines(host), c.first);
-    EXPECT_EQ(PaintLines(host).front(), "Q");
+    SCOPED_TRACE(testing::Message() << c.content.top << ".." << c.content.bottom);
+    portable::BalloonHost host(c.content);
+    RegisterMemo(memo);
+    portable::ClearOperations();
+    host.Paint();
+    const auto lines = recorded::MemoLines();
+    ASSERT_EQ(lines.size(), c.tops.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(lines[i].text, "line " + std::to_string(i));
+      EXPECT_EQ(lines[i].rect, (platform::Rect{180, c.tops[i], c.right, c.bottom}));
+    }
+    // However small the rectangle, the next paint starts one line further down.
+    EXPECT_EQ(PaintLines(host).front(), "line 1");
   }
 }
 
