@@ -307,8 +307,8 @@ TEST_F(FaultSweep, EveryCallFailingInTurn) {
           ++runs;
           // No leak, whatever failed.
           for (int kind = 0; kind < faults::kResourceKinds; ++kind) {
-            EXPECT_EQ(o.live[kind], 0) << "resource kind " << kind;
-            EXPECT_EQ(o.foreign[kind], 0) << "resource kind " << kind;
+            EXPECT_EQ(o.live[kind], 0) << faults::NameOf(static_cast<Resource>(kind));
+            EXPECT_EQ(o.foreign[kind], 0) << faults::NameOf(static_cast<Resource>(kind));
           }
           const std::string described = Describe(step, o);
           if (!o.injected) {
