@@ -341,15 +341,9 @@ const std::vector<Documented> kDocumentedOutcomes = {
     {{"GetDesktopWindow", "GetWindow"}, {"balloon forgotten"}},
     {{"InvalidateRect", "UpdateWindow"}, {"no paint; memo kept its place"}},
     {{"SetTextColor"}, {"text colour yellow", "text colour the host's"}},
-    // Putting back the host's pen or brush fails: the plug-in's object stays selected, and is
-    // deleted while selected.
-    {{"SelectObject"},
-     {"pen not put back", "brush not put back", "pen not put back; brush not put back"}},
-    // A cell's restore fails: its origin and colour stay, the saved state stays on the stack.
-    {{"RestoreDC"},
-     {"window origin moved; saved states left",
-      "window origin moved; saved states left; text colour red",
-      "window origin moved; saved states left; text colour blue"}},
+    // A restore fails (a cell's, or the panels'): the system keeps that saved state on the device
+    // context's stack, where nothing can take it off; what the cell changed is undone one by one.
+    {{"RestoreDC"}, {"saved states left"}},
 };
 
 bool IsDocumented(const std::string& call, const std::string& outcome) {
