@@ -58,15 +58,21 @@ platform::Rect DrawPanels(platform::DeviceContext dc, const platform::Rect& cont
   platform::SetRect(&memoPanel, calendarPanel.right + kPanelGap, content.top,
                     WrappingAdd(content.right, -kPanelMargin), panelBottom);
 
-  const SelectedDrawingObject brush(dc, platform::CreateSolidBrush(kBlack));
-  const SelectedDrawingObject whitePen(dc, platform::CreatePen(platform::kPenSolid, 1, kWhite));
+  // Should putting back the host's pen or brush fail, the device context's saved state brings
+  // them back, and the plug-in's objects are deleted only after that.
+  DrawingObjectFallback fallback(dc);
+  const SelectedDrawingObject brush(dc, platform::CreateSolidBrush(kBlack), fallback);
+  const SelectedDrawingObject whitePen(dc, platform::CreatePen(platform::kPenSolid, 1, kWhite),
+                                       fallback);
   DrawPanel(dc, memoPanel, brush, whitePen);
   platform::InflateRect(&memoPanel, -kMemoTextInset, -kMemoTextInset);
-  const SelectedDrawingObject blackPen(dc, platform::CreatePen(platform::kPenSolid, 1, kBlack));
+  const SelectedDrawingObject blackPen(dc, platform::CreatePen(platform::kPenSolid, 1, kBlack),
+                                       fallback);
   DrawPanel(dc, calendarPanel, brush, blackPen);
   // On leaving, each guard puts back the object it displaced and then deletes its own: the black
   // pen gives way to the white one (or to the host's pen, when the white one was never
-  // selected), the white one to the host's pen, the brush to the host's brush.
+  // selected), the white one to the host's pen, the brush to the host's brush. Then the fallback
+  // restores the device context's saved state.
   return memoPanel;
 }
 
@@ -87,8 +93,17 @@ void PaintCell(platform::DeviceContext dc, int32_t cellLeft, int32_t cellTop, Ce
   SavedDeviceContext saved(dc);
   if (!saved.saved())
     return;  // the origin could not be put back
-  platform::OffsetWindowOrg(dc, -cellLeft, WrappingNegate(cellTop));
+  const int32_t dx = WrappingNegate(cellLeft);
+  const int32_t dy = WrappingNegate(cellTop);
+  const bool moved = platform::OffsetWindowOrg(dc, dx, dy);
   paint();
+  if (!saved.Restore()) {
+    // The system kept the cell's state: undo the cell's changes one by one, so that the next
+    // cells are not drawn with this origin added and the paint ends with the caption's colour.
+    if (moved)
+      platform::OffsetWindowOrg(dc, WrappingNegate(dx), WrappingNegate(dy));
+    platform::SetTextColor(dc, kWhite);
+  }
 }
 
 void DrawWeekdayRow(platform::DeviceContext dc, int32_t top) {

@@ -9,16 +9,19 @@ namespace platform::win32::faults {
 namespace {
 
 constexpr const char* kNames[] = {
-#define MEQ_NAME(name, failure, census) #name,
+#define MEQ_NAME(name, failure, ...) #name,
     MEQ_WIN32_SYSTEM_CALLS(MEQ_NAME)
 #undef MEQ_NAME
 };
 constexpr bool kFailable[] = {
-#define MEQ_FAILABLE(name, failure, census) failure::kCanFail,
+#define MEQ_FAILABLE(name, failure, ...) failure::kCanFail,
     MEQ_WIN32_SYSTEM_CALLS(MEQ_FAILABLE)
 #undef MEQ_FAILABLE
 };
 static_assert(sizeof kNames / sizeof kNames[0] == kSystemCallCount);
+constexpr const char* kResourceNames[] = {"drawing objects", "heap blocks", "file handles",
+                                          "file descriptors", "files"};
+static_assert(sizeof kResourceNames / sizeof kResourceNames[0] == kResourceKinds);
 
 struct Counters {
   int64_t calls[kSystemCallCount] = {};
@@ -43,6 +46,10 @@ int IndexOf(SystemCall call) {
 
 const char* NameOf(SystemCall call) {
   return kNames[IndexOf(call)];
+}
+
+const char* NameOf(Resource kind) {
+  return kResourceNames[static_cast<int>(kind)];
 }
 
 bool CanFail(SystemCall call) {
@@ -84,13 +91,10 @@ int64_t InjectedFailures() {
 }
 
 void NoteMade(Resource kind, const void* resource) {
-  if (resource != nullptr)
-    census.live[static_cast<int>(kind)].insert(resource);
+  census.live[static_cast<int>(kind)].insert(resource);
 }
 
 void NoteReleased(Resource kind, const void* resource) {
-  if (resource == nullptr)
-    return;
   const int index = static_cast<int>(kind);
   if (census.live[index].erase(resource) == 0)
     ++census.foreign[index];

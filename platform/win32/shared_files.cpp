@@ -20,12 +20,14 @@ namespace {
 // (SetFileApisToOEM) does not change which file is read. Null when out of memory; free the
 // result with std::free.
 wchar_t* WidePath(const char* path) {
-  const int length = ::MultiByteToWideChar(CP_ACP, 0, path, -1, nullptr, 0);
+  const int length = MEQ_SYSTEM_CALL(MultiByteToWideChar)(CP_ACP, 0, path, -1, nullptr, 0);
   if (length <= 0)
     return nullptr;
-  auto* wide = static_cast<wchar_t*>(std::malloc(sizeof(wchar_t) * static_cast<size_t>(length)));
-  if (wide != nullptr && ::MultiByteToWideChar(CP_ACP, 0, path, -1, wide, length) != length) {
-    std::free(wide);
+  auto* wide =
+      static_cast<wchar_t*>(MEQ_SYSTEM_CALL(malloc)(sizeof(wchar_t) * static_cast<size_t>(length)));
+  if (wide != nullptr &&
+      MEQ_SYSTEM_CALL(MultiByteToWideChar)(CP_ACP, 0, path, -1, wide, length) != length) {
+    MEQ_SYSTEM_CALL(free)(wide);
     wide = nullptr;
   }
   return wide;
@@ -40,8 +42,8 @@ bool QueryFileAttributes(const char* path, FileAttributes* attributes) {
   if (wide == nullptr)
     return false;
   WIN32_FILE_ATTRIBUTE_DATA data;
-  const BOOL found = ::GetFileAttributesExW(wide, GetFileExInfoStandard, &data);
-  std::free(wide);
+  const BOOL found = MEQ_SYSTEM_CALL(GetFileAttributesExW)(wide, GetFileExInfoStandard, &data);
+  MEQ_SYSTEM_CALL(free)(wide);
   if (!found || (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
     return false;
   attributes->size = (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
@@ -56,32 +58,32 @@ File OpenFileShared(const char* path) {
   wchar_t* wide = WidePath(path);
   if (wide == nullptr)
     return nullptr;
-  HANDLE handle =
-      ::CreateFileW(wide, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  std::free(wide);
+  HANDLE handle = MEQ_SYSTEM_CALL(CreateFileW)(
+      wide, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  MEQ_SYSTEM_CALL(free)(wide);
   if (handle == INVALID_HANDLE_VALUE)
     return nullptr;
   // The C runtime's stream over the handle: fclose then closes the handle too.
   const int descriptor =
-      ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
+      MEQ_SYSTEM_CALL(_open_osfhandle)(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
   if (descriptor == -1) {
-    ::CloseHandle(handle);
+    MEQ_SYSTEM_CALL(CloseHandle)(handle);
     return nullptr;
   }
-  FILE* stream = ::_fdopen(descriptor, "rb");
+  FILE* stream = MEQ_SYSTEM_CALL(_fdopen)(descriptor, "rb");
   if (stream == nullptr)
-    ::_close(descriptor);
+    MEQ_SYSTEM_CALL(_close)(descriptor);
   return FromNative(stream);
 }
 
 bool SeekFile(File file, uint64_t offset) {
   return file != nullptr && offset <= static_cast<uint64_t>(INT64_MAX) &&
-         ::_fseeki64(ToNative(file), static_cast<int64_t>(offset), SEEK_SET) == 0;
+         MEQ_SYSTEM_CALL(_fseeki64)(ToNative(file), static_cast<int64_t>(offset), SEEK_SET) == 0;
 }
 
 size_t ReadFileBytes(File file, void* buffer, size_t size) {
-  return file != nullptr ? std::fread(buffer, 1, size, ToNative(file)) : 0;
+  return file != nullptr ? MEQ_SYSTEM_CALL(fread)(buffer, 1, size, ToNative(file)) : 0;
 }
 
 }  // namespace platform

@@ -8,9 +8,10 @@
 //
 // Adding a call to the backend is one line below: its name; what it answers when it fails
 // (Answers<value>; ClosesThenAnswers<value> for a release that frees its object even when it
-// reports an error; NeverFails for a call without a failure worth injecting); and what the
-// census counts (Makes<kind> for a resource the call hands out, Releases<kind> for one that it
-// takes back as its first argument, NoCensus).
+// reports an error; AnswersInvalidHandle for CreateFile; NeverFails for a call without a failure
+// worth injecting); and what the census counts (Makes<kind> for a resource the call hands out,
+// Releases<kind> for one that it takes back as its first argument, HandsOn<from, to> for one
+// that it takes over as its first argument and answers as a resource of another kind, NoCensus).
 #pragma once
 
 // clang-format off
@@ -48,8 +49,18 @@
   X(malloc, Answers<nullptr>, Makes<Resource::kHeapBlocks>)                                \
   X(free, NeverFails, Releases<Resource::kHeapBlocks>)                                     \
   X(fopen, Answers<nullptr>, Makes<Resource::kFiles>)                                      \
-  X(fgets, Answers<nullptr>, NoCensus)                                                     \
-  X(fclose, ClosesThenAnswers<EOF>, Releases<Resource::kFiles>)
+  X(fclose, ClosesThenAnswers<EOF>, Releases<Resource::kFiles>)                            \
+  /* The memo file: looked at, then opened as a handle, which a descriptor and then a */  \
+  /* stream take over, so that fclose closes all three */                                 \
+  X(GetFileAttributesExW, Answers<FALSE>, NoCensus)                                        \
+  X(CreateFileW, AnswersInvalidHandle, Makes<Resource::kFileHandles>)                      \
+  X(_open_osfhandle, Answers<-1>,                                                          \
+    HandsOn<Resource::kFileHandles, Resource::kFileDescriptors>)                           \
+  X(_fdopen, Answers<nullptr>, HandsOn<Resource::kFileDescriptors, Resource::kFiles>)      \
+  X(CloseHandle, ClosesThenAnswers<FALSE>, Releases<Resource::kFileHandles>)               \
+  X(_close, ClosesThenAnswers<-1>, Releases<Resource::kFileDescriptors>)                   \
+  X(_fseeki64, Answers<-1>, NoCensus)                                                      \
+  X(fread, Answers<0>, NoCensus)
 // clang-format on
 
 #ifdef MEQ_WIN32_FAULT_INJECTION

@@ -142,9 +142,9 @@ TEST_F(DrawTest, LeavesTheDeviceContextAsItFoundItButForAWhiteTextColour) {
     EXPECT_EQ(portable::LiveDrawingObjects(), 0);
     EXPECT_EQ(portable::RefusedDeletions(), 0);
   }
-  // Every cell ran inside its own saved state.
-  EXPECT_EQ(recorded::OfKind(OpKind::kSaveDC).size(), 3u * 49u);
-  EXPECT_EQ(recorded::OfKind(OpKind::kRestoreDC).size(), 3u * 49u);
+  // Every cell ran inside its own saved state, and the two panels inside one more.
+  EXPECT_EQ(recorded::OfKind(OpKind::kSaveDC).size(), 3u * (49u + 1u));
+  EXPECT_EQ(recorded::OfKind(OpKind::kRestoreDC).size(), 3u * (49u + 1u));
 }
 
 TEST_F(DrawTest, WithoutAGridOnlyTheMessageIsDrawn) {

@@ -3,9 +3,13 @@
 // call from the n-th on, for n = 1, 2, ... until the step makes no n-th call. Each time the
 // plug-in must survive, leak nothing, put back the host's pen and brush, and the next paint
 // without faults must be a complete picture of the balloon, the memo at a place the failure
-// explains. What else a failure changes is its outcome, and must be the documented one.
+// explains, and the timer running on the balloon. The memo file changes before each paint and
+// tick, so that the step opens and reads it rather than taking its lines from what the memo
+// reader kept; the sweep checks that it reached those calls. What else a failure changes is its
+// outcome, and must be the documented one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -19,6 +23,7 @@
 #include "canvas.h"
 #include "fault_injection.h"
 #include "in_process_plugin.h"
+#include "plugin/plugin_state.h"
 #include "process_census.h"
 #include "test_files.h"
 
@@ -65,7 +70,12 @@ struct Outcome {
   bool painted = false;     // the step painted, and its device context was looked at
   DcState before{};
   DcState after{};
+  // After the step: the balloon window the timer callback repaints, and whether the timer is
+  // still to get its later period.
+  bool balloonKnown = false;
+  int32_t firstTimerPeriod = 0;
   int nextPicture = kNoPicture;
+  bool timerAfterNext = false;  // after the next paint, the timer runs on the balloon
   int64_t live[faults::kResourceKinds] = {};
   int64_t foreign[faults::kResourceKinds] = {};
 };
@@ -124,6 +134,25 @@ class FaultSweep : public testing::Test {
     ::SetWindowOrgEx(dc, 0, 0, nullptr);
   }
 
+  // The memo reader keeps what it read until the file's size or last-write time changes, and
+  // opens the file only then (or when its read-ahead runs out). A new last-write time makes the
+  // next paint read the memo from its top, as the first paint of a freshly loaded DLL does.
+  static void GiveMemoNewWriteTime() {
+    static ULONGLONG ticks = 0;
+    ticks += 10'000'000;  // one second
+    const ULONGLONG time = 132'000'000'000'000'000ULL + ticks;
+    const FILETIME written{static_cast<DWORD>(time), static_cast<DWORD>(time >> 32)};
+    HANDLE file = ::CreateFileA(path_->c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    EXPECT_TRUE(::SetFileTime(file, nullptr, nullptr, &written));
+    ::CloseHandle(file);
+  }
+
+  static bool IsTheBalloon(platform::Window window) {
+    return window == reinterpret_cast<platform::Window>(balloon_->handle());
+  }
+
   static void RemoveCompanions() {
     ::DeleteFileA((directory_->path() + "200301.MEQ").c_str());
     ::DeleteFileA((directory_->path() + "200302.MEQ").c_str());
@@ -142,12 +171,16 @@ class FaultSweep : public testing::Test {
   static Outcome Run(Step step, SystemCall call, int64_t n, FailureMode mode) {
     Outcome outcome;
     LoadInProcess();
+    GiveMemoNewWriteTime();
     RemoveCompanions();
     RegisterInProcess(path_->c_str());
     const int preparingPaints = step == Step::kRegistration ? 1 : NextPositionAfter(step) - 1;
     for (int paint = 0; paint < preparingPaints; ++paint)
       Paint(*stepCanvas_);
     RemoveCompanions();
+    // The step's paint opens and reads the memo file.
+    if (step != Step::kRegistration)
+      GiveMemoNewWriteTime();
 
     HDC dc = stepCanvas_->dc();
     faults::Arm(call, n, mode);
@@ -175,10 +208,15 @@ class FaultSweep : public testing::Test {
     }
     outcome.injected = faults::InjectedFailures() > 0;
     faults::Disarm();
+    outcome.balloonKnown = IsTheBalloon(pluginState.hostWindow);
+    outcome.firstTimerPeriod = pluginState.firstTimerPeriod;
     outcome.companions = FileExists(directory_->path() + "200301.MEQ") &&
                          FileExists(directory_->path() + "200302.MEQ");
     Paint(*nextCanvas_);
     outcome.nextPicture = PictureOf(*nextCanvas_);
+    outcome.timerAfterNext =
+        pluginState.hostWindow == reinterpret_cast<platform::Window>(balloon_->handle()) &&
+        pluginState.timerActive == 1;
     UnloadInProcess();
     for (int kind = 0; kind < faults::kResourceKinds; ++kind) {
       outcome.live[kind] = faults::Live(static_cast<Resource>(kind));
@@ -234,6 +272,14 @@ std::string Describe(Step step, const Outcome& o) {
   }
   if (step == Step::kTick && !o.painted)
     parts.push_back("no paint");
+  if (step != Step::kRegistration) {
+    // A tick that comes before the next paint does nothing without the balloon; one that comes
+    // after a restart comes 2.5 s after it.
+    if (!o.balloonKnown)
+      parts.push_back("balloon forgotten");
+    else if (o.firstTimerPeriod != (step == Step::kFirstPaint ? 1 : 0))
+      parts.push_back("timer restarted");
+  }
   if (o.painted) {
     if (o.after.pen != o.before.pen)
       parts.push_back("pen not put back");
@@ -255,8 +301,13 @@ std::string Describe(Step step, const Outcome& o) {
     parts.push_back(o.nextPicture == expected - 1
                         ? (expected == 1 ? "memo did not move on" : "memo kept its place")
                     : o.nextPicture == 0 ? "memo started over"
-                                         : "memo at line " + std::to_string(o.nextPicture));
+                    : o.nextPicture == kMemoLines
+                        ? "memo empty"
+                        : "memo at line " + std::to_string(o.nextPicture));
   }
+  // The message is painted without a grid, and so without a timer.
+  if (o.nextPicture != kMessagePicture && !o.timerAfterNext)
+    parts.push_back("no timer after the next paint");
   std::string text;
   for (const std::string& part : parts)
     text += (text.empty() ? "" : "; ") + part;
@@ -264,34 +315,66 @@ std::string Describe(Step step, const Outcome& o) {
 }
 
 // What a failing call may change besides what the fault-free step does: the outcomes that the
-// README's table of bad input lists. Any other outcome, for any call, fails the sweep.
-const std::set<std::pair<std::string, std::string>> kDocumentedOutcomes = {
-    {"malloc", "result 0; no companion files; next paint: the message"},  // the path copy
-    {"malloc", "result 0; next paint: the message"},                      // the grid
-    {"malloc", "no companion files"},                                     // the companion name
-    {"fopen", "no companion files"},
-    {"fopen", "memo did not move on"},
-    {"fopen", "memo kept its place"},
-    {"fgets", "memo did not move on"},
-    {"fgets", "memo started over"},
-    {"InvalidateRect", "no paint; memo kept its place"},
-    {"UpdateWindow", "no paint; memo kept its place"},
-    {"SetTextColor", "text colour yellow"},
-    {"SetTextColor", "text colour the host's"},
-    // Putting back the host's pen or brush fails: the plug-in's object stays selected, and is
-    // deleted while selected.
-    {"SelectObject", "pen not put back"},
-    {"SelectObject", "brush not put back"},
-    {"SelectObject", "pen not put back; brush not put back"},
-    // A cell's restore fails: its origin and colour stay, the saved state stays on the stack.
-    {"RestoreDC", "window origin moved; saved states left"},
-    {"RestoreDC", "window origin moved; saved states left; text colour red"},
-    {"RestoreDC", "window origin moved; saved states left; text colour blue"},
+// README's table of bad input lists, for each group of calls that fail alike. Any other outcome,
+// for any call, fails the sweep.
+struct Documented {
+  std::vector<std::string> calls;
+  std::vector<std::string> outcomes;
+};
+const std::vector<Documented> kDocumentedOutcomes = {
+    // Registration: the path copy, the grid, the companion file's name and its open.
+    {{"malloc"},
+     {"result 0; no companion files; next paint: the message", "result 0; next paint: the message",
+      "no companion files"}},
+    {{"fopen"}, {"no companion files"}},
+    // The memo file cannot be looked at or opened (its path's conversion included): no line at
+    // that paint, the memo keeps its place.
+    {{"malloc", "MultiByteToWideChar", "GetFileAttributesExW", "CreateFileW", "_open_osfhandle",
+      "_fdopen"},
+     {"memo did not move on", "memo kept its place"}},
+    // It opens but cannot be read: an empty memo, kept until the file changes.
+    {{"_fseeki64", "fread"}, {"memo empty"}},
+    // The known balloon fails its check, or the walk fails: the balloon is looked up again at
+    // once, and the timer restarted with its first period; or, when that fails too, the balloon
+    // is forgotten until the next paint.
+    {{"GetPropA", "GetWindowThreadProcessId"}, {"balloon forgotten", "timer restarted"}},
+    {{"GetDesktopWindow", "GetWindow"}, {"balloon forgotten"}},
+    {{"InvalidateRect", "UpdateWindow"}, {"no paint; memo kept its place"}},
+    {{"SetTextColor"}, {"text colour yellow", "text colour the host's"}},
+    // A restore fails (a cell's, or the panels'): the system keeps that saved state on the device
+    // context's stack, where nothing can take it off; what the cell changed is undone one by one.
+    {{"RestoreDC"}, {"saved states left"}},
+};
+
+bool IsDocumented(const std::string& call, const std::string& outcome) {
+  for (const Documented& group : kDocumentedOutcomes) {
+    if (std::find(group.calls.begin(), group.calls.end(), call) != group.calls.end() &&
+        std::find(group.outcomes.begin(), group.outcomes.end(), outcome) != group.outcomes.end())
+      return true;
+  }
+  return false;
+}
+
+// The calls that each step must reach, so that the sweep fails them: a paint's and a tick's
+// memo file is opened, looked at, read and closed; a registration makes its companion files.
+const std::vector<std::string> kMemoFileCalls = {"GetFileAttributesExW",
+                                                 "CreateFileW",
+                                                 "_open_osfhandle",
+                                                 "_fdopen",
+                                                 "_fseeki64",
+                                                 "fread",
+                                                 "fclose"};
+const std::map<Step, std::vector<std::string>> kCallsEachStepReaches = {
+    {Step::kRegistration, {"malloc", "fopen", "fclose", "KillTimer"}},
+    {Step::kFirstPaint, kMemoFileCalls},
+    {Step::kLaterPaint, kMemoFileCalls},
+    {Step::kTick, kMemoFileCalls},
 };
 
 TEST_F(FaultSweep, EveryCallFailingInTurn) {
   const int gdiObjects = CountGdiObjects();
   std::map<std::string, std::set<std::string>> outcomes;  // "step: call" -> what happened
+  std::map<Step, std::set<std::string>> reached;          // calls failed at least once
   int runs = 0;
   for (Step step : {Step::kRegistration, Step::kFirstPaint, Step::kLaterPaint, Step::kTick}) {
     for (int index = 0; index < faults::kSystemCallCount; ++index) {
@@ -307,8 +390,8 @@ TEST_F(FaultSweep, EveryCallFailingInTurn) {
           ++runs;
           // No leak, whatever failed.
           for (int kind = 0; kind < faults::kResourceKinds; ++kind) {
-            EXPECT_EQ(o.live[kind], 0) << "resource kind " << kind;
-            EXPECT_EQ(o.foreign[kind], 0) << "resource kind " << kind;
+            EXPECT_EQ(o.live[kind], 0) << faults::NameOf(static_cast<Resource>(kind));
+            EXPECT_EQ(o.foreign[kind], 0) << faults::NameOf(static_cast<Resource>(kind));
           }
           const std::string described = Describe(step, o);
           if (!o.injected) {
@@ -316,9 +399,9 @@ TEST_F(FaultSweep, EveryCallFailingInTurn) {
             EXPECT_EQ(described, "");
             break;
           }
+          reached[step].insert(faults::NameOf(call));
           if (!described.empty()) {
-            EXPECT_TRUE(kDocumentedOutcomes.count({faults::NameOf(call), described}) == 1)
-                << described;
+            EXPECT_TRUE(IsDocumented(faults::NameOf(call), described)) << described;
           }
           outcomes[std::string(NameOf(step)) + ": " + faults::NameOf(call)].insert(
               described.empty() ? "as without the fault" : described);
@@ -327,6 +410,10 @@ TEST_F(FaultSweep, EveryCallFailingInTurn) {
     }
   }
   EXPECT_EQ(CountGdiObjects(), gdiObjects);
+  for (const auto& [step, calls] : kCallsEachStepReaches) {
+    for (const std::string& call : calls)
+      EXPECT_EQ(reached[step].count(call), 1u) << NameOf(step) << " never reached " << call;
+  }
   std::printf("%d runs\n", runs);
   for (const auto& [where, what] : outcomes) {
     for (const std::string& outcome : what)

@@ -4,7 +4,7 @@
 #include "platform/module_events.h"
 #include "plugin/exports.h"
 #include "plugin/plugin_state.h"
-#include "plugin/refresh_timer.h"
+#include "painting/refresh_timer.h"
 
 namespace {
 
