@@ -1,6 +1,6 @@
 // The leap-year rule, the month lengths and the conversions between dates and day numbers.
 // The conversions are closed formulas (calendar/day_count.h): no table, no cache, no walk.
-#include "calendar/calendar_date.h"
+#include "calendar_date.h"
 
 bool IsLeapYear(int32_t year) {
   return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "host_sim/balloon_host.h"
 #include "platform/portable/simulated_host.h"
 
 namespace fuzzing {

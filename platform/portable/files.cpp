@@ -3,8 +3,8 @@
 #include <new>
 #include <string>
 
-#include "platform/platform.h"
-#include "platform/portable/simulated_host.h"
+#include "platform.h"
+#include "simulated_host.h"
 
 namespace portable {
 namespace {
