@@ -1,7 +1,7 @@
 // The simulated host program, for native tests, benchmarks and fuzzers: it delivers the
 // plug-in's load and unload notifications and paints balloon windows through the plug-in's Draw,
 // as the real host does. It runs on the portable backend's simulated Windows services; the
-// backend itself knows nothing of the plug-in.
+// backend itself knows nothing of the plug-in. Both share the namespace of the native simulation.
 #pragma once
 
 #include "platform/platform.h"
