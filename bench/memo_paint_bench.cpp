@@ -13,6 +13,7 @@
 #include <fstream>
 #include <string>
 
+#include "host_sim/balloon_host.h"
 #include "platform/portable/simulated_host.h"
 #include "plugin/exports.h"
 #include "plugin/plugin_state.h"

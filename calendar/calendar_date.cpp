@@ -1,5 +1,5 @@
 // CalendarDate: construction, validation and the moves by day number and by month.
-#include "calendar/calendar_date.h"
+#include "calendar_date.h"
 
 #include <limits>
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "calendar/day_count.h"
+#include "day_count.h"
 
 // The leap-year rule of the whole calendar model: divisible by 4 and not by 100, or by 400.
 bool IsLeapYear(int32_t year);

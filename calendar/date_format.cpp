@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "calendar/calendar_date.h"
+#include "calendar_date.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The leap-year rule, the month lengths and the conversions between dates and day numbers. Both
 // conversions are the closed formulas of calendar/day_count.h, a few multiplications and shifts
 // whatever the year: the month grid and every holiday lookup convert a date per cell.
-#include "calendar/calendar_date.h"
+#include "calendar_date.h"
 
 bool IsLeapYear(int32_t year) {
   return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "calendar/calendar_date.h"
+#include "calendar_date.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 // - in the 35-day layouts, an anchor whose weekStart day would lie before day number 1 goes back
 //   to day number 1 and no further, which then begins the 35 days in row 1, column 1;
 // - days past day number 2147483647 are not laid out: dayCount shrinks to the days up to it.
-#include "calendar/month_grid.h"
+#include "month_grid.h"
 
-#include "calendar/utc_clock.h"
+#include "utc_clock.h"
 
 namespace {
 

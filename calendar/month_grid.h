@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "calendar/calendar_date.h"
+#include "calendar_date.h"
 
 class MonthGrid {
  public:

@@ -1,4 +1,4 @@
-#include "calendar/utc_clock.h"
+#include "utc_clock.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "host_sim/balloon_host.h"
 #include "platform/portable/simulated_host.h"
 
 namespace fuzzing {

@@ -1,8 +1,8 @@
 // The services the plug-in takes from its platform, shaped after the Win32 calls they stand for.
 //
 // Two backends implement this header: platform/win32 forwards every call to the real API for the
-// DLL, and platform/portable simulates the host for native builds and tests. The build links
-// exactly one of them; nothing outside platform/ knows which.
+// DLL, and platform/portable simulates the Windows services for native builds and tests. The
+// build links exactly one of them; nothing outside platform/ knows which.
 #pragma once
 
 #include <cstddef>

@@ -2,33 +2,27 @@
 
 #include <cstdio>
 
-BackBuffer::BackBuffer(HDC reference, int width, int height) : width_(width), height_(height) {
-  if (width <= 0 || height <= 0)
-    return;
+namespace {
+
+// A 24-bit DIB section compatible with `reference`, bottom-up as a BMP file stores it.
+HBITMAP MakeBitmap(HDC reference, int width, int height, void** bits) {
   BITMAPINFO info = {};
   info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
   info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = height;  // positive: bottom-up, as a BMP file stores it
+  info.bmiHeader.biHeight = height;  // positive: bottom-up
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 24;
   info.bmiHeader.biCompression = BI_RGB;
-  dc_ = CreateCompatibleDC(reference);
-  if (dc_ == nullptr)
-    return;
-  bitmap_ = CreateDIBSection(reference, &info, DIB_RGB_COLORS, &bits_, nullptr, 0);
-  if (bitmap_ == nullptr)
-    return;
-  previousBitmap_ = SelectObject(dc_, bitmap_);
+  return CreateDIBSection(reference, &info, DIB_RGB_COLORS, bits, nullptr, 0);
 }
 
-BackBuffer::~BackBuffer() {
-  if (dc_ != nullptr && previousBitmap_ != nullptr)
-    SelectObject(dc_, previousBitmap_);
-  if (bitmap_ != nullptr)
-    DeleteObject(bitmap_);
-  if (dc_ != nullptr)
-    DeleteDC(dc_);
-}
+}  // namespace
+
+BackBuffer::BackBuffer(HDC reference, int width, int height)
+    : width_(width),
+      height_(height),
+      dc_(width > 0 && height > 0 ? CreateCompatibleDC(reference) : nullptr),
+      bitmap_(dc_.get(), dc_ ? MakeBitmap(reference, width, height, &bits_) : nullptr) {}
 
 const uint8_t* BackBuffer::Pixels() const {
   GdiFlush();
@@ -50,11 +44,12 @@ bool SaveAsBmp(const BackBuffer& buffer, const char* path) {
   header.biCompression = BI_RGB;
   header.biSizeImage = static_cast<DWORD>(pixelBytes);
 
-  std::FILE* out = std::fopen(path, "wb");
-  if (out == nullptr)
+  win32_host::StdioFile out(std::fopen(path, "wb"));
+  if (!out)
     return false;
-  const bool written = std::fwrite(&file, sizeof file, 1, out) == 1 &&
-                       std::fwrite(&header, sizeof header, 1, out) == 1 &&
-                       std::fwrite(buffer.Pixels(), 1, pixelBytes, out) == pixelBytes;
-  return std::fclose(out) == 0 && written;
+  const bool written = std::fwrite(&file, sizeof file, 1, out.get()) == 1 &&
+                       std::fwrite(&header, sizeof header, 1, out.get()) == 1 &&
+                       std::fwrite(buffer.Pixels(), 1, pixelBytes, out.get()) == pixelBytes;
+  // Closing flushes the buffered bytes: its failure is a failure to write.
+  return std::fclose(out.release()) == 0 && written;
 }

@@ -2,10 +2,10 @@
 // Every paint draws the complete balloon here and then copies it to the window in one go.
 #pragma once
 
-#include <windows.h>
-
 #include <cstddef>
 #include <cstdint>
+
+#include "owned_handles.h"
 
 class BackBuffer {
  public:
@@ -13,10 +13,10 @@ class BackBuffer {
   BackBuffer(HDC reference, int width, int height);
   BackBuffer(const BackBuffer&) = delete;
   BackBuffer& operator=(const BackBuffer&) = delete;
-  ~BackBuffer();
+  ~BackBuffer() = default;
 
-  bool ok() const { return dc_ != nullptr && bitmap_ != nullptr; }
-  HDC dc() const { return dc_; }
+  bool ok() const { return bitmap_.selected(); }
+  HDC dc() const { return dc_.get(); }
   int width() const { return width_; }
   int height() const { return height_; }
 
@@ -28,10 +28,9 @@ class BackBuffer {
  private:
   int width_;
   int height_;
-  HDC dc_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ previousBitmap_ = nullptr;
-  void* bits_ = nullptr;
+  void* bits_ = nullptr;  // the pixels of bitmap_
+  win32_host::MemoryDc dc_;
+  win32_host::SelectedObject<HBITMAP> bitmap_;
 };
 
 // Writes the buffer as a 24-bit BMP file; answers false when the file cannot be written.

@@ -2,13 +2,12 @@
 // as a host does (GetAuthor, GetPluginVer, RegistTargetFile, then Draw on every paint) and
 // shows the result in a balloon window that the plug-in's own timer keeps refreshing. With
 // --capture it saves every painted frame as a BMP file, for pictures and for checks.
-#include <windows.h>
-
 #include <cstdio>
 #include <string>
 
-#include "balloon_window.h"
+#include "bench_balloon.h"
 #include "command_line.h"
+#include "owned_handles.h"
 #include "plugin_library.h"
 #include "ui_font.h"
 
@@ -37,21 +36,19 @@ bool PrepareCaptureDir(const std::string& dir, std::string* error) {
 
 int RunBench(const BenchOptions& options) {
   std::string error;
-  PluginLibrary plugin;
-  const std::string pluginPath =
-      options.pluginPath.empty() ? DefaultPluginPath() : options.pluginPath;
-  if (!plugin.Load(pluginPath, &error))
-    return Fail(kExitPluginMissing, error);
-  const PluginExports& exports = plugin.exports();
+  const std::string pluginPath = options.pluginPath.empty() ? PluginPath() : options.pluginPath;
+  PluginLibrary plugin(pluginPath);
+  if (!plugin.loaded())
+    return Fail(kExitPluginMissing, plugin.error());
 
   char author[kAuthorBufferSize] = {};
-  exports.getAuthor(author, kAuthorBufferSize);
+  plugin.GetAuthor(author, kAuthorBufferSize);
   author[kAuthorBufferSize - 1] = '\0';
-  const int32_t version = exports.getPluginVer();
+  const int32_t version = plugin.GetPluginVer();
   std::printf("plug-in: %s\nauthor: %s\nversion: %ld\n", pluginPath.c_str(), author,
               static_cast<long>(version));
   if (!options.memoPath.empty()) {
-    const int32_t registered = exports.registTargetFile(options.memoPath.c_str());
+    const int32_t registered = plugin.RegistTargetFile(options.memoPath.c_str());
     std::printf("RegistTargetFile(%s) = %ld\n", options.memoPath.c_str(),
                 static_cast<long>(registered));
   }
@@ -61,19 +58,19 @@ int RunBench(const BenchOptions& options) {
   }
 
   std::string faceName;
-  HFONT font = CreateBalloonFont(&faceName);
-  if (font == nullptr)
+  const win32_host::OwnedFont font = CreateBalloonFont(&faceName);
+  if (!font)
     return Fail(kExitNoWindow, "cannot create a Japanese font");
   std::printf("font: %s\n", faceName.c_str());
 
   BalloonSettings settings;
-  settings.plugin = &exports;
-  settings.font = font;
+  settings.plugin = &plugin;
+  settings.font = font.get();
   settings.captureDir = options.captureDir;
   settings.frameCount = options.frameCount;
   int exitCode = kExitNoWindow;
   {
-    BalloonWindow balloon;
+    BenchBalloon balloon;
     if (balloon.Create(settings, &error)) {
       balloon.SetTitle(std::string("balloon_bench - ") + author);
       exitCode = balloon.Run();
@@ -83,7 +80,6 @@ int RunBench(const BenchOptions& options) {
     // The window goes first, taking the plug-in's timer with it; then the plug-in is unloaded.
   }
   plugin.Unload();
-  DeleteObject(font);
   return exitCode;
 }
 

@@ -33,40 +33,31 @@ HFONT MakeFont(const char* face) {
 // Whether the font, once selected, really draws 日 and 月 instead of empty boxes: a face name
 // can be mapped to a font without Japanese glyphs.
 bool DrawsKanji(HDC dc, HFONT font, std::string* faceName) {
-  HGDIOBJ previous = SelectObject(dc, font);
+  const win32_host::Selection selected(dc, font);
   const wchar_t kanji[] = {0x65E5, 0x6708};  // 日月
   WORD glyphs[2] = {};
   const bool hasGlyphs = GetGlyphIndicesW(dc, kanji, 2, glyphs, GGI_MARK_NONEXISTING_GLYPHS) == 2 &&
                          glyphs[0] != 0xFFFF && glyphs[1] != 0xFFFF;
   char face[LF_FACESIZE] = {};
   GetTextFaceA(dc, sizeof face, face);
-  SelectObject(dc, previous);
   *faceName = face;
   return hasGlyphs;
 }
 
 }  // namespace
 
-HFONT CreateBalloonFont(std::string* faceName) {
-  HDC screen = GetDC(nullptr);
-  HFONT chosen = nullptr;
+win32_host::OwnedFont CreateBalloonFont(std::string* faceName) {
+  const win32_host::ScreenDc screen(GetDC(nullptr));
   for (const char* face : kCandidateFaces) {
-    if (!IsFaceInstalled(screen, face))
+    if (!IsFaceInstalled(screen.get(), face))
       continue;
-    HFONT font = MakeFont(face);
-    if (font != nullptr && DrawsKanji(screen, font, faceName)) {
-      chosen = font;
-      break;
-    }
-    if (font != nullptr)
-      DeleteObject(font);
+    win32_host::OwnedFont font(MakeFont(face));
+    if (font && DrawsKanji(screen.get(), font.get(), faceName))
+      return font;
   }
-  if (chosen == nullptr) {
-    // No known face: let the mapper pick any Shift-JIS font.
-    chosen = MakeFont("");
-    if (chosen != nullptr)
-      DrawsKanji(screen, chosen, faceName);
-  }
-  ReleaseDC(nullptr, screen);
-  return chosen;
+  // No known face: let the mapper pick any Shift-JIS font.
+  win32_host::OwnedFont font(MakeFont(""));
+  if (font)
+    DrawsKanji(screen.get(), font.get(), faceName);
+  return font;
 }

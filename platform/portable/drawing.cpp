@@ -3,10 +3,10 @@
 #include <deque>
 #include <vector>
 
-#include "platform/platform.h"
-#include "platform/portable/simulated_host.h"
-#include "platform/portable/simulation_internal.h"
-#include "platform/wrapping_math.h"
+#include "platform.h"
+#include "simulated_host.h"
+#include "simulation_internal.h"
+#include "wrapping_math.h"
 
 namespace portable {
 

@@ -6,10 +6,10 @@
 #include <cstring>
 #include <string>
 
-#include "platform/double_byte_text.h"
-#include "platform/platform.h"
-#include "platform/portable/simulated_host.h"
-#include "platform/portable/simulation_internal.h"
+#include "double_byte_text.h"
+#include "platform.h"
+#include "simulated_host.h"
+#include "simulation_internal.h"
 
 namespace portable {
 namespace {

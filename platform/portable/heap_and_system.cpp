@@ -2,9 +2,9 @@
 #include <cstdlib>
 #include <unordered_map>
 
-#include "platform/platform.h"
-#include "platform/portable/simulated_host.h"
-#include "platform/portable/simulation_internal.h"
+#include "platform.h"
+#include "simulated_host.h"
+#include "simulation_internal.h"
 
 namespace portable {
 namespace {

@@ -1,4 +1,5 @@
-// The portable backend's view for tests, benchmarks and fuzzers: a simulated Windows host.
+// The portable backend's view for tests, benchmarks and fuzzers: simulated Windows services.
+// The host program that loads the plug-in on them is in host_sim/.
 //
 // It keeps one simulation per process, driven from one thread: device contexts that record every
 // operation with the state it ran in, drawing objects that are counted while they live, top-level
@@ -12,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/platform.h"
+#include "platform.h"
 
 namespace portable {
 
@@ -178,37 +179,6 @@ struct TimerEvent {
   uint32_t period;  // kSet
 };
 const std::vector<TimerEvent>& TimerEvents();
-
-// --- The plug-in's load and unload notifications ---
-platform::Module SimulatedModule();
-void LoadPlugin();
-void UnloadPlugin();
-
-// --- A host program with one balloon window ---
-// Owns a top-level window of the calling thread that carries the balloon property, and a device
-// context; painting it calls the plug-in's Draw with the content rectangle, as the host does.
-class BalloonHost {
- public:
-  explicit BalloonHost(platform::Rect content = {0, 0, 420, 160});
-  ~BalloonHost();
-  BalloonHost(const BalloonHost&) = delete;
-  BalloonHost& operator=(const BalloonHost&) = delete;
-
-  platform::Window window() const { return window_; }
-  RecordingDeviceContext& dc() { return dc_; }
-  const platform::Rect& content() const { return content_; }
-  void set_content(const platform::Rect& content) { content_ = content; }
-
-  // What the host does on WM_PAINT.
-  void Paint();
-  int paints() const { return paints_; }
-
- private:
-  platform::Window window_;
-  RecordingDeviceContext dc_;
-  platform::Rect content_;
-  int paints_ = 0;
-};
 
 // Confines the file layer to one directory: every path, whatever it names, opens a file of that
 // directory whose name is the mapped path with '/' turned into '_'. For fuzzing, where paths are

@@ -2,6 +2,6 @@ set(MEQ_PLATFORM_PORTABLE_SOURCES
   platform/portable/drawing.cpp
   platform/portable/files.cpp
   platform/portable/heap_and_system.cpp
-  platform/portable/plugin_host.cpp
+  platform/portable/simulation_reset.cpp
   platform/portable/windows_and_timers.cpp
 )

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/platform.h"
-#include "platform/portable/simulated_host.h"
-#include "platform/portable/simulation_internal.h"
+#include "platform.h"
+#include "simulated_host.h"
+#include "simulation_internal.h"
 
 namespace portable {
 namespace {

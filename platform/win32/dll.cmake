@@ -1,5 +1,5 @@
-# MEQ_QWA.dll: the plug-in core on the Win32 backend, with its module definition (plain names,
-# fixed ordinals) and its version resource.
+# MEQ_QWA.dll: the plug-in core on the Win32 backend, with the load notification, its module
+# definition (plain names, fixed ordinals) and its version resource.
 
 # The version resource carries the project version, as the release package's name does, with
 # the fourth part Windows wants; the copyright line is the one of the LICENSE file.
@@ -10,30 +10,23 @@ configure_file(${PROJECT_SOURCE_DIR}/platform/win32/version.rc.in
                ${PROJECT_BINARY_DIR}/platform/win32/version.rc @ONLY)
 
 add_library(MEQ_QWA SHARED
-  ${MEQ_PLUGIN_SOURCES}
-  ${MEQ_PAINTING_SOURCES}
-  ${MEQ_PLATFORM_WIN32_SOURCES}
+  ${PROJECT_SOURCE_DIR}/${MEQ_PLATFORM_WIN32_DLL_MAIN}
   ${PROJECT_SOURCE_DIR}/platform/win32/MEQ_QWA.def
   ${PROJECT_BINARY_DIR}/platform/win32/version.rc
 )
 # The host loads it by this exact name: no "lib" prefix.
 set_target_properties(MEQ_QWA PROPERTIES PREFIX "" OUTPUT_NAME "MEQ_QWA" SUFFIX ".dll")
-target_include_directories(MEQ_QWA PRIVATE
-  ${PROJECT_SOURCE_DIR}
-  ${PROJECT_SOURCE_DIR}/platform
-  ${PROJECT_SOURCE_DIR}/platform/win32
-)
-target_link_libraries(MEQ_QWA PRIVATE meq_calendar gdi32 user32)
+# The module definition's exports pull the core in; the core pulls in the backend.
+target_link_libraries(MEQ_QWA PRIVATE meq_core meq_platform_win32)
 
 # Nothing in the plug-in throws, and nothing may unwind into the host: build without exceptions.
-target_compile_options(MEQ_QWA PRIVATE -fno-exceptions)
-target_compile_options(meq_calendar PRIVATE -fno-exceptions)
+# Line information for the debug file that the release package keeps beside the stripped DLL;
+# it does not change the code.
+foreach(part MEQ_QWA meq_core meq_platform_win32 meq_calendar)
+  target_compile_options(${part} PRIVATE -fno-exceptions -g)
+endforeach()
 # The compiler's own runtime goes inside the DLL, so that it imports system libraries only.
 target_link_options(MEQ_QWA PRIVATE -static-libgcc -static-libstdc++)
 # The module definition names the exports undecorated; should one of them ever be declared with
 # a callee-cleans convention (decorated Draw@20), the link fails instead of quietly fixing it up.
 target_link_options(MEQ_QWA PRIVATE -Wl,--disable-stdcall-fixup)
-# Line information for the debug file that the release package keeps beside the stripped DLL;
-# it does not change the code.
-target_compile_options(MEQ_QWA PRIVATE -g)
-target_compile_options(meq_calendar PRIVATE -g)

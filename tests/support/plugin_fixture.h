@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "host_sim/balloon_host.h"
 #include "platform/portable/simulated_host.h"
 #include "plugin/exports.h"
 #include "plugin/plugin_state.h"

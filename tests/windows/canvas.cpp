@@ -15,36 +15,37 @@ COLORREF ToColour(uint32_t pixel) {
   return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
 }
 
-}  // namespace
-
-Canvas::Canvas(int width, int height) : width_(width), height_(height) {
+// A 32-bit top-down DIB section: row 0 is y = 0.
+HBITMAP MakeBitmap(HDC dc, int width, int height, void** bits) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
   info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;  // top-down: row 0 is y = 0
+  info.bmiHeader.biHeight = -height;
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  dc_ = ::CreateCompatibleDC(nullptr);
-  bitmap_ = ::CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  bits_ = static_cast<uint32_t*>(bits);
-  previousBitmap_ = ::SelectObject(dc_, bitmap_);
-  font_ = ::CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
-                        FIXED_PITCH | FF_MODERN, kHostFontFace);
-  previousFont_ = ::SelectObject(dc_, font_);
-  ::SetBkMode(dc_, TRANSPARENT);
+  return ::CreateDIBSection(dc, &info, DIB_RGB_COLORS, bits, nullptr, 0);
+}
+
+HFONT MakeHostFont() {
+  return ::CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
+                       FIXED_PITCH | FF_MODERN, kHostFontFace);
+}
+
+}  // namespace
+
+Canvas::Canvas(int width, int height)
+    : width_(width),
+      height_(height),
+      dc_(::CreateCompatibleDC(nullptr)),
+      bitmap_(dc_.get(), MakeBitmap(dc_.get(), width, height, &bits_)),
+      font_(dc_.get(), MakeHostFont()) {
+  ::SetBkMode(dc_.get(), TRANSPARENT);
   ::GdiFlush();
 }
 
-Canvas::~Canvas() {
-  ::SelectObject(dc_, previousFont_);
-  ::SelectObject(dc_, previousBitmap_);
-  ::DeleteObject(font_);
-  ::DeleteObject(bitmap_);
-  ::DeleteDC(dc_);
-}
+Canvas::~Canvas() = default;
 
 void Canvas::Fill(COLORREF colour) {
   Fill(RECT{0, 0, width_, height_}, colour);
@@ -54,14 +55,14 @@ void Canvas::Fill(const RECT& area, COLORREF colour) {
   ::GdiFlush();
   const RECT clipped = Clip(area);
   for (int y = clipped.top; y < clipped.bottom; ++y) {
-    std::fill(bits_ + y * width_ + clipped.left, bits_ + y * width_ + clipped.right,
+    std::fill(pixels() + y * width_ + clipped.left, pixels() + y * width_ + clipped.right,
               ToPixel(colour));
   }
 }
 
 COLORREF Canvas::Pixel(int x, int y) const {
   ::GdiFlush();
-  return ToColour(bits_[y * width_ + x]);
+  return ToColour(pixels()[y * width_ + x]);
 }
 
 int Canvas::Count(const RECT& area, COLORREF colour) const {
@@ -71,7 +72,7 @@ int Canvas::Count(const RECT& area, COLORREF colour) const {
   int count = 0;
   for (int y = clipped.top; y < clipped.bottom; ++y) {
     for (int x = clipped.left; x < clipped.right; ++x) {
-      if ((bits_[y * width_ + x] & 0xFFFFFF) == wanted)
+      if ((pixels()[y * width_ + x] & 0xFFFFFF) == wanted)
         ++count;
     }
   }
@@ -89,7 +90,8 @@ bool Canvas::SameArea(const Canvas& other, const RECT& area) const {
   const RECT clipped = other.Clip(Clip(area));
   for (int y = clipped.top; y < clipped.bottom; ++y) {
     for (int x = clipped.left; x < clipped.right; ++x) {
-      if ((bits_[y * width_ + x] & 0xFFFFFF) != (other.bits_[y * other.width_ + x] & 0xFFFFFF)) {
+      if ((pixels()[y * width_ + x] & 0xFFFFFF) !=
+          (other.pixels()[y * other.width_ + x] & 0xFFFFFF)) {
         return false;
       }
     }
@@ -99,7 +101,7 @@ bool Canvas::SameArea(const Canvas& other, const RECT& area) const {
 
 std::wstring Canvas::FontFace() const {
   wchar_t face[LF_FACESIZE] = {};
-  const int length = ::GetTextFaceW(dc_, LF_FACESIZE, face);
+  const int length = ::GetTextFaceW(dc_.get(), LF_FACESIZE, face);
   return std::wstring(face, length > 0 ? static_cast<size_t>(length - 1) : 0);
 }
 
@@ -118,21 +120,20 @@ void Canvas::Save(const std::string& path) const {
   file.bfOffBits = sizeof file + sizeof header;
   file.bfSize = file.bfOffBits + header.biSizeImage;
   std::vector<unsigned char> row(rowBytes);
-  FILE* out = std::fopen(path.c_str(), "wb");
-  if (out == nullptr)
+  const win32_host::StdioFile out(std::fopen(path.c_str(), "wb"));
+  if (!out)
     return;
-  std::fwrite(&file, sizeof file, 1, out);
-  std::fwrite(&header, sizeof header, 1, out);
+  std::fwrite(&file, sizeof file, 1, out.get());
+  std::fwrite(&header, sizeof header, 1, out.get());
   for (int y = height_ - 1; y >= 0; --y) {
     for (int x = 0; x < width_; ++x) {
-      const uint32_t pixel = bits_[y * width_ + x];
+      const uint32_t pixel = pixels()[y * width_ + x];
       row[x * 3] = pixel & 0xFF;
       row[x * 3 + 1] = (pixel >> 8) & 0xFF;
       row[x * 3 + 2] = (pixel >> 16) & 0xFF;
     }
-    std::fwrite(row.data(), 1, row.size(), out);
+    std::fwrite(row.data(), 1, row.size(), out.get());
   }
-  std::fclose(out);
 }
 
 RECT Canvas::Clip(const RECT& area) const {

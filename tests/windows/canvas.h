@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "win32.h"
+#include "owned_handles.h"
 
 // The font the test host selects; installed with the fonts-ipafont-gothic package.
 constexpr wchar_t kHostFontFace[] = L"IPAGothic";
@@ -20,7 +20,7 @@ class Canvas {
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
 
-  HDC dc() const { return dc_; }
+  HDC dc() const { return dc_.get(); }
   int width() const { return width_; }
   int height() const { return height_; }
 
@@ -40,13 +40,12 @@ class Canvas {
 
  private:
   RECT Clip(const RECT& area) const;
+  uint32_t* pixels() const { return static_cast<uint32_t*>(bits_); }
 
   int width_;
   int height_;
-  HDC dc_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ previousBitmap_ = nullptr;
-  HFONT font_ = nullptr;
-  HGDIOBJ previousFont_ = nullptr;
-  uint32_t* bits_ = nullptr;
+  void* bits_ = nullptr;  // the pixels of bitmap_
+  win32_host::MemoryDc dc_;
+  win32_host::SelectedObject<HBITMAP> bitmap_;
+  win32_host::SelectedObject<HFONT> font_;
 };

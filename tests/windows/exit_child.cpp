@@ -8,7 +8,7 @@
 // 4 the timer did not tick.
 #include <cstring>
 
-#include "balloon_window.h"
+#include "recording_balloon.h"
 #include "plugin_library.h"
 
 int main(int argc, char** argv) {
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   auto* plugin = new PluginLibrary;
   if (!plugin->loaded())
     return 2;
-  auto* balloon = new BalloonWindow;
+  auto* balloon = new RecordingBalloon;
   balloon->SetDraw(plugin->Draw);
   if (plugin->RegistTargetFile(argv[1]) != 1)
     return 3;

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "balloon_colours.h"
-#include "balloon_window.h"
+#include "recording_balloon.h"
 #include "canvas.h"
 #include "fault_injection.h"
 #include "in_process_plugin.h"
@@ -49,7 +49,7 @@ const char* NameOf(Step step) {
   return "?";
 }
 
-constexpr RECT kContent{0, 0, BalloonWindow::kWidth, BalloonWindow::kHeight};
+constexpr RECT kContent{0, 0, RecordingBalloon::kWidth, RecordingBalloon::kHeight};
 // The host's text colour before a paint: none of the plug-in's.
 constexpr COLORREF kHostTextColour = RGB(1, 2, 3);
 // Four memo lines, so the memo shows from line 0, 1, 2, 3, then nothing (4), then from 0 again.
@@ -86,7 +86,7 @@ class FaultSweep : public testing::Test {
     directory_ = new TempDirectory;
     path_ = new std::string(directory_->path() + "200212.MEQ");
     ASSERT_TRUE(WriteBytes(*path_, kMemo));
-    balloon_ = new BalloonWindow;
+    balloon_ = new RecordingBalloon;
     balloon_->Show();
     balloon_->SetDraw(&DrawForHost);
     stepCanvas_ = new Canvas(kContent.right, kContent.bottom);
@@ -227,7 +227,7 @@ class FaultSweep : public testing::Test {
 
   static TempDirectory* directory_;
   static std::string* path_;
-  static BalloonWindow* balloon_;
+  static RecordingBalloon* balloon_;
   static Canvas* stepCanvas_;
   static Canvas* nextCanvas_;
   static std::vector<std::unique_ptr<Canvas>>* references_;
@@ -236,7 +236,7 @@ class FaultSweep : public testing::Test {
 
 TempDirectory* FaultSweep::directory_ = nullptr;
 std::string* FaultSweep::path_ = nullptr;
-BalloonWindow* FaultSweep::balloon_ = nullptr;
+RecordingBalloon* FaultSweep::balloon_ = nullptr;
 Canvas* FaultSweep::stepCanvas_ = nullptr;
 Canvas* FaultSweep::nextCanvas_ = nullptr;
 std::vector<std::unique_ptr<Canvas>>* FaultSweep::references_ = nullptr;

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "balloon_window.h"
 #include "plugin_library.h"
+#include "recording_balloon.h"
 #include "test_files.h"
 
 namespace {
@@ -27,7 +27,7 @@ double MedianGap(const std::vector<BalloonPaint>& paints, size_t from) {
 // Every paint from the second on was a tick's: it repainted the memo text area of the window's
 // size, without erasing it.
 void ExpectTickRepaints(const std::vector<BalloonPaint>& paints) {
-  const RECT memoText{180, 4, BalloonWindow::kWidth - 8, BalloonWindow::kHeight - 8};
+  const RECT memoText{180, 4, RecordingBalloon::kWidth - 8, RecordingBalloon::kHeight - 8};
   for (size_t i = 1; i < paints.size(); ++i) {
     const RECT& area = paints[i].updateArea;
     EXPECT_TRUE(area.left == memoText.left && area.top == memoText.top &&
@@ -52,7 +52,7 @@ class RefreshTimer : public testing::Test {
 
   PluginLibrary plugin_;
   TempDirectory directory_;
-  BalloonWindow balloon_;
+  RecordingBalloon balloon_;
 };
 
 TEST_F(RefreshTimer, FirstTickAfterTwoAndAHalfSecondsThenEverySixTenths) {
@@ -77,7 +77,7 @@ TEST_F(RefreshTimer, MovesToANewBalloonWhenTheHostClosesTheOldOne) {
   ASSERT_EQ(balloon_.paints().size(), 2u);
   balloon_.Close();
 
-  BalloonWindow next;
+  RecordingBalloon next;
   next.SetDraw(plugin_.Draw);
   next.Show();  // its first paint finds it and starts the timer there
   ASSERT_EQ(next.paints().size(), 1u);

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "balloon_colours.h"
-#include "balloon_window.h"
 #include "canvas.h"
 #include "code_page.h"
 #include "platform.h"
+#include "recording_balloon.h"
 #include "test_files.h"
 
 namespace {
@@ -203,7 +203,7 @@ bool IsWindowOfOtherThreadOwnedByCaller() {
 }
 
 TEST(Win32Backend, WindowsOfThisThreadAndTheirProperties) {
-  BalloonWindow balloon;
+  RecordingBalloon balloon;
   const platform::Window window = Wnd(balloon.handle());
   EXPECT_TRUE(platform::IsWindowOfCurrentThread(window));
   EXPECT_FALSE(IsWindowOfOtherThreadOwnedByCaller());
@@ -248,7 +248,7 @@ void MEQ_CALLBACK RecordTimerCall(platform::Window window, uint32_t message, uin
 }
 
 TEST(Win32Backend, TimerCallsItsCallbackUntilKilled) {
-  BalloonWindow balloon;
+  RecordingBalloon balloon;
   TimerCall call{nullptr, 0, 0, 0};
   ::SetPropA(balloon.handle(), "timer call", &call);
   const platform::Window window = Wnd(balloon.handle());
@@ -270,7 +270,7 @@ TEST(Win32Backend, TimerCallsItsCallbackUntilKilled) {
 }
 
 TEST(Win32Backend, InvalidatedAreaIsPaintedAtOnce) {
-  BalloonWindow balloon;
+  RecordingBalloon balloon;
   balloon.Show();
   balloon.PumpFor(0.1);
   const size_t before = balloon.paints().size();

@@ -1,7 +1,7 @@
 // The simulated host program: it loads and unloads the plug-in and owns a balloon window.
+#include "host_sim/balloon_host.h"
+
 #include "platform/module_events.h"
-#include "platform/portable/simulated_host.h"
-#include "platform/portable/simulation_internal.h"
 #include "plugin/exports.h"
 
 namespace portable {
@@ -11,14 +11,6 @@ namespace {
 char moduleImage;
 
 }  // namespace
-
-void ResetSimulation() {
-  internal::ResetHeap();
-  internal::ResetSystem();
-  internal::ResetFiles();
-  internal::ResetDrawing();
-  internal::ResetWindowsAndTimers();
-}
 
 platform::Module SimulatedModule() {
   return reinterpret_cast<platform::Module>(&moduleImage);

@@ -1,4 +1,4 @@
-#include "balloon_window.h"
+#include "bench_balloon.h"
 
 #include <cstdio>
 
@@ -7,8 +7,6 @@
 namespace {
 
 constexpr char kWindowClassName[] = "MeqBalloonBench";
-// The host's mark on its balloon window; the plug-in looks for it among the top-level windows.
-constexpr char kBalloonWindowProperty[] = "__QWA_FUKIDASHI_TAG";
 
 constexpr int kClientWidth = 420;
 constexpr int kClientHeight = 200;
@@ -37,57 +35,35 @@ constexpr UINT kOwnSchedulePeriodMs = 600;
 
 }  // namespace
 
-bool BalloonWindow::Create(const BalloonSettings& settings, std::string* error) {
+bool BenchBalloon::Create(const BalloonSettings& settings, std::string* error) {
   settings_ = settings;
-  HINSTANCE instance = GetModuleHandleA(nullptr);
-
-  WNDCLASSEXA windowClass = {};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = &BalloonWindow::WindowProc;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
-  windowClass.lpszClassName = kWindowClassName;
-  if (RegisterClassExA(&windowClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
-    *error = "cannot register the window class (" + SystemErrorText(GetLastError()) + ")";
-    return false;
-  }
-
-  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-  RECT frame = {0, 0, kClientWidth, kClientHeight};
-  AdjustWindowRectEx(&frame, style, FALSE, 0);
-  window_ = CreateWindowExA(0, kWindowClassName, "balloon_bench", style, CW_USEDEFAULT,
-                            CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
-                            nullptr, nullptr, instance, this);
-  if (window_ == nullptr) {
-    *error = "cannot create the balloon window (" + SystemErrorText(GetLastError()) + ")";
-    return false;
-  }
-  // Any non-null value marks the window.
-  SetPropA(window_, kBalloonWindowProperty, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(1)));
-  return true;
+  return BalloonWindow::Create(
+      {kWindowClassName, "balloon_bench", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+       0, kClientWidth, kClientHeight, true},
+      error);
 }
 
-void BalloonWindow::SetTitle(const std::string& title) {
-  SetWindowTextA(window_, title.c_str());
+void BenchBalloon::SetTitle(const std::string& title) {
+  SetWindowTextA(handle(), title.c_str());
 }
 
-int BalloonWindow::Run() {
+int BenchBalloon::Run() {
   running_ = true;
   shownAt_ = GetTickCount();
   if (settings_.frameCount > 0) {
-    SetTimer(window_, kWatchdogTimerId,
+    SetTimer(handle(), kWatchdogTimerId,
              kWatchdogBaseMs + kWatchdogPerFrameMs * static_cast<UINT>(settings_.frameCount),
              nullptr);
   }
-  SetTimer(window_, kOwnScheduleTimerId, kOwnScheduleStartMs, nullptr);
-  ShowWindow(window_, SW_SHOWNORMAL);
-  UpdateWindow(window_);
+  SetTimer(handle(), kOwnScheduleTimerId, kOwnScheduleStartMs, nullptr);
+  ShowWindow(handle(), SW_SHOWNORMAL);
+  UpdateWindow(handle());
 
   MSG message;
   while (GetMessageA(&message, nullptr, 0, 0) > 0) {
     // The plug-in's timer calls its own procedure, past the window procedure: its ticks are
     // seen here, on their way to dispatching.
-    if (message.message == WM_TIMER && message.hwnd == window_ &&
+    if (message.message == WM_TIMER && message.hwnd == handle() &&
         message.wParam == kPluginTimerId) {
       NotePluginTick();
     }
@@ -98,59 +74,38 @@ int BalloonWindow::Run() {
   return exitCode_;
 }
 
-void BalloonWindow::Destroy() {
-  if (window_ == nullptr)
-    return;
-  DestroyWindow(window_);
-  window_ = nullptr;
-}
-
-void BalloonWindow::Quit(int exitCode) {
+void BenchBalloon::Quit(int exitCode) {
   if (finished_)
     return;
   finished_ = true;
   exitCode_ = exitCode;
-  KillTimer(window_, kWatchdogTimerId);
-  KillTimer(window_, kOwnScheduleTimerId);
+  KillTimer(handle(), kWatchdogTimerId);
+  KillTimer(handle(), kOwnScheduleTimerId);
   PostQuitMessage(exitCode);
 }
 
-void BalloonWindow::NotePluginTick() {
+void BenchBalloon::NotePluginTick() {
   if (pluginTicks_)
     return;
   pluginTicks_ = true;
-  KillTimer(window_, kOwnScheduleTimerId);
+  KillTimer(handle(), kOwnScheduleTimerId);
 }
 
-void BalloonWindow::RepaintOnOwnSchedule() {
+void BenchBalloon::RepaintOnOwnSchedule() {
   if (pluginTicks_) {
-    KillTimer(window_, kOwnScheduleTimerId);
+    KillTimer(handle(), kOwnScheduleTimerId);
     return;
   }
   if (!ownSchedule_) {
     ownSchedule_ = true;
     std::printf("no timer from the plug-in: repainting every %u ms\n", kOwnSchedulePeriodMs);
-    SetTimer(window_, kOwnScheduleTimerId, kOwnSchedulePeriodMs, nullptr);
+    SetTimer(handle(), kOwnScheduleTimerId, kOwnSchedulePeriodMs, nullptr);
   }
-  InvalidateRect(window_, nullptr, FALSE);
-  UpdateWindow(window_);
+  InvalidateRect(handle(), nullptr, FALSE);
+  UpdateWindow(handle());
 }
 
-LRESULT CALLBACK BalloonWindow::WindowProc(HWND window, UINT message, WPARAM wParam,
-                                           LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    const auto* creation = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
-  }
-  auto* self = reinterpret_cast<BalloonWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-  if (self == nullptr)
-    return DefWindowProcA(window, message, wParam, lParam);
-  if (self->window_ == nullptr)
-    self->window_ = window;
-  return self->HandleMessage(message, wParam, lParam);
-}
-
-LRESULT BalloonWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT BenchBalloon::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_PAINT:
       Paint();
@@ -170,40 +125,38 @@ LRESULT BalloonWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
       }
       break;
     case WM_DESTROY:
-      RemovePropA(window_, kBalloonWindowProperty);
       if (running_)
         Quit(exitCode_);
       return 0;
     default:
       break;
   }
-  return DefWindowProcA(window_, message, wParam, lParam);
+  return BalloonWindow::HandleMessage(message, wParam, lParam);
 }
 
-void BalloonWindow::Paint() {
+void BenchBalloon::Paint() {
   PAINTSTRUCT paint;
-  HDC windowDc = BeginPaint(window_, &paint);
+  HDC windowDc = BeginPaint(handle(), &paint);
   RECT client;
-  GetClientRect(window_, &client);
+  GetClientRect(handle(), &client);
   // The plug-in's ticks invalidate only the memo, but Draw paints the whole balloon and moves
   // the memo on: so every paint draws the complete picture off-screen and copies it out.
   BackBuffer frame(windowDc, client.right, client.bottom);
   if (frame.ok() && !finished_) {
-    HBRUSH background = CreateSolidBrush(kBackgroundColour);
-    FillRect(frame.dc(), &client, background);
-    DeleteObject(background);
-    SelectObject(frame.dc(), settings_.font);
+    const win32_host::OwnedBrush background(CreateSolidBrush(kBackgroundColour));
+    FillRect(frame.dc(), &client, background.get());
+    const win32_host::Selection font(frame.dc(), settings_.font);
     SetBkMode(frame.dc(), TRANSPARENT);
     SetTextColor(frame.dc(), kHostTextColour);
     const RECT content = {kContentMargin, kContentMargin, client.right, client.bottom};
-    settings_.plugin->draw(frame.dc(), content);
+    settings_.plugin->Draw(frame.dc(), content);
     BitBlt(windowDc, 0, 0, client.right, client.bottom, frame.dc(), 0, 0, SRCCOPY);
     FinishFrame(frame);
   }
-  EndPaint(window_, &paint);
+  EndPaint(handle(), &paint);
 }
 
-void BalloonWindow::FinishFrame(const BackBuffer& frame) {
+void BenchBalloon::FinishFrame(const BackBuffer& frame) {
   const int index = framesPainted_++;
   const DWORD elapsed = GetTickCount() - shownAt_;
   if (!settings_.captureDir.empty()) {

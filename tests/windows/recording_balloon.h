@@ -1,10 +1,10 @@
-// A stand-in for the host's balloon: a top-level window of the calling thread that carries the
-// property "__QWA_FUKIDASHI_TAG" and calls the plug-in's Draw whenever it paints, and a message
-// pump that records what happens.
+// The tests' balloon: a hidden pop-up balloon window that calls the plug-in's Draw whenever it
+// paints, and a message pump that records what happens.
 #pragma once
 
 #include <vector>
 
+#include "balloon_window.h"
 #include "plugin_library.h"
 
 struct BalloonPaint {
@@ -13,19 +13,17 @@ struct BalloonPaint {
   bool erase;  // the background was to be erased
 };
 
-class BalloonWindow {
+class RecordingBalloon : public BalloonWindow {
  public:
   static constexpr int kWidth = 400;
   static constexpr int kHeight = 180;
 
   // The window is made hidden; Show makes it visible and paints it at once.
-  BalloonWindow();
-  ~BalloonWindow();
-  BalloonWindow(const BalloonWindow&) = delete;
-  BalloonWindow& operator=(const BalloonWindow&) = delete;
+  RecordingBalloon();
+  ~RecordingBalloon() override;
 
-  HWND handle() const { return window_; }
-  // Destroys the window, as the host closes a balloon; the destructor then does nothing more.
+  // Destroys the window, as the host closes a balloon, and dispatches what that leaves behind;
+  // the destructor then does nothing more.
   void Close();
   // The paints call this Draw; null makes them paint nothing (after the library is gone).
   void SetDraw(DrawFunction draw) { draw_ = draw; }
@@ -43,11 +41,10 @@ class BalloonWindow {
   int timerMessagesAfterUnload() const { return timerMessagesAfterUnload_; }
 
  private:
-  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void Paint();
   void DispatchPending();
 
-  HWND window_ = nullptr;
   DrawFunction draw_ = nullptr;
   LARGE_INTEGER start_{};
   LARGE_INTEGER frequency_{};

@@ -3,14 +3,13 @@
 // the plug-in starts none, by a timer of the bench's own at the same pace.
 #pragma once
 
-#include <windows.h>
-
 #include <string>
 
+#include "balloon_window.h"
 #include "plugin_library.h"
 
 struct BalloonSettings {
-  const PluginExports* plugin = nullptr;
+  const PluginLibrary* plugin = nullptr;
   HFONT font = nullptr;
   std::string captureDir;  // empty: frames are not saved
   int frameCount = 0;      // 0: run until the window is closed
@@ -20,12 +19,10 @@ struct BalloonSettings {
 constexpr int kExitFramesStopped = 3;
 constexpr int kExitCaptureFailed = 4;
 
-class BalloonWindow {
+class BenchBalloon : public BalloonWindow {
  public:
-  BalloonWindow() = default;
-  BalloonWindow(const BalloonWindow&) = delete;
-  BalloonWindow& operator=(const BalloonWindow&) = delete;
-  ~BalloonWindow() { Destroy(); }
+  BenchBalloon() = default;
+  ~BenchBalloon() override { Close(); }
 
   // Creates the window, still hidden, with the balloon property already on it, so that the
   // plug-in finds it at its first paint.
@@ -36,12 +33,8 @@ class BalloonWindow {
   // until that many frames have been painted. Answers the exit code.
   int Run();
 
-  // Destroys the window, which also stops every timer on it.
-  void Destroy();
-
  private:
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void Paint();
   void FinishFrame(const class BackBuffer& frame);
   void Quit(int exitCode);
@@ -50,7 +43,6 @@ class BalloonWindow {
   // No tick from the plug-in by the time its first one was due: the bench repaints by itself.
   void RepaintOnOwnSchedule();
 
-  HWND window_ = nullptr;
   BalloonSettings settings_;
   int framesPainted_ = 0;
   bool running_ = false;

@@ -1,0 +1,2 @@
+// Test fixture: a calendar header.
+#pragma once

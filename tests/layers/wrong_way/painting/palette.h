@@ -1,0 +1,2 @@
+// Test fixture: the palette.
+#pragma once

@@ -1,0 +1,2 @@
+// Test fixture: the interface.
+#pragma once

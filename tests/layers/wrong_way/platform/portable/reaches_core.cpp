@@ -1,0 +1,3 @@
+// A backend that climbs up to the painting: refused.
+#include "../../painting/palette.h"
+#include "simulated_host.h"

@@ -1,0 +1,3 @@
+// Test fixture: the simulated services.
+#pragma once
+#include "platform.h"

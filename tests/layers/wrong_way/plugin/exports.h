@@ -1,0 +1,3 @@
+// Test fixture: the exports.
+#pragma once
+#include "platform/platform.h"

@@ -1,0 +1,2 @@
+// Test fixture: the plug-in state.
+#pragma once
