@@ -4,7 +4,7 @@
 // DrawTextA would give.
 #include <cstring>
 
-#include "platform/double_byte_text.h"
+#include "double_byte_text.h"
 #include "win32_handles.h"
 
 namespace platform {
