@@ -165,9 +165,8 @@ void CheckMemoLines(const MemoFile& file, const platform::Rect& memoText, int pa
   }
   const int64_t next = !file.exists ? offset : wanted > 0 ? offset + 1 : 0;
   if (pluginState.memoScrollOffset != next) {
-    fuzzing::Fail(Describe("the offset went on to", paint, offset) + " " +
-                  std::to_string(pluginState.memoScrollOffset) + " instead of " +
-                  std::to_string(next));
+    fuzzing::Fail("the offset went on to " + std::to_string(pluginState.memoScrollOffset) +
+                  " instead of " + std::to_string(next) + Describe("", paint, offset));
   }
 }
 
