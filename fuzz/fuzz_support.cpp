@@ -73,6 +73,11 @@ void WriteSandboxFile(const std::string& bareName, const std::string& bytes) {
   std::filesystem::last_write_time(SandboxDirectory() + "/" + bareName, writeTime, ignored);
 }
 
+void RemoveSandboxFile(const std::string& bareName) {
+  std::error_code ignored;
+  std::filesystem::remove(SandboxDirectory() + "/" + bareName, ignored);
+}
+
 std::optional<std::string> ReadSandboxFile(const std::string& bareName) {
   return ReadWholeFile(SandboxDirectory() + "/" + bareName);
 }

@@ -19,6 +19,8 @@ void EndIteration();
 
 // Replaces the sandboxed file that a bare name such as "200212.MEQ" opens.
 void WriteSandboxFile(const std::string& bareName, const std::string& bytes);
+// Removes one sandboxed file, if it exists.
+void RemoveSandboxFile(const std::string& bareName);
 // The bytes of a sandboxed file, or nothing when it does not exist.
 std::optional<std::string> ReadSandboxFile(const std::string& bareName);
 // Every sandboxed file by name, with its bytes.

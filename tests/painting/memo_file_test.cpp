@@ -1,6 +1,7 @@
 // The memo file in everyday use: edited while the balloon shows it, long, and in UTF-8.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <random>
@@ -198,14 +199,63 @@ TEST_F(MemoFileTest, AnUnchangedMemoIsNotOpenedAgain) {
   EXPECT_EQ(portable::OpenFiles(), 0);
 }
 
-// A read error ends the memo where it happened, as the end of the file would.
-TEST_F(MemoFileTest, AReadErrorEndsTheMemoThere) {
-  Save("aaaa\nbbbb\ncccc\n");
-  Register();
-  portable::BalloonHost host;
-  portable::FailFileReadsAfter(12);  // "aaaa\nbbbb\ncc"
-  EXPECT_EQ(PaintOnce(host).lines, (Lines{"aaaa", "bbbb", "cc"}));
-  portable::FailFileReadsAfter(-1);
+struct ReadErrorCase {
+  const char* name;
+  std::string memo;
+  int64_t bytesRead;  // before the reads fail
+};
+
+std::string NumberedLines(int count) {
+  std::string memo;
+  for (int i = 0; i < count; ++i)
+    memo += "line " + std::to_string(i) + "\r\n";
+  return memo;
+}
+
+// A read error ends the memo where it happened: the lines read so far are drawn, and the memo
+// moves on and comes round to its top as a file of only those bytes would, until the file
+// changes.
+TEST_F(MemoFileTest, AReadErrorEndsTheMemoAsAShortFileWould) {
+  const ReadErrorCase cases[] = {
+      {"inside a line", "aaaa\nbbbb\ncccc\n", 12},
+      {"at the end of a line", "aaaa\nbbbb\ncccc\n", 10},
+      {"between CR and LF", "aa\r\nbb\r\ncc\r\n", 7},
+      {"inside a UTF-8 character",
+       "\xEF\xBB\xBF\xE3\x81\x82\xE3\x81\x84\n\xE3\x81\x86\xE3\x81\x88\n",
+       14},
+      {"after many lines, more than a paint shows", NumberedLines(400), 3000},
+      {"before the first byte", "aaaa\n", 0},
+  };
+  for (const ReadErrorCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool utf8 = c.memo.compare(0, 3, "\xEF\xBB\xBF") == 0;
+    const Lines whole = ReferenceLines(c.memo, utf8);
+    const Lines read = ReferenceLines(c.memo.substr(0, static_cast<size_t>(c.bytesRead)), utf8);
+    ASSERT_NE(read, whole);
+    portable::BalloonHost host;  // room for 14 lines
+    Save(c.memo);
+    Register();
+    portable::FailFileReadsAfter(c.bytesRead);
+    // Round the short memo and half round again; the reads work again halfway, but the file
+    // has not changed.
+    const size_t paints = (read.size() + 1) * 3 / 2 + 1;
+    for (size_t paint = 0; paint < paints; ++paint) {
+      if (paint == paints / 2)
+        portable::FailFileReadsAfter(-1);
+      const size_t offset = paint % (read.size() + 1);
+      const Lines wanted(read.begin() + static_cast<ptrdiff_t>(offset),
+                         read.begin() + static_cast<ptrdiff_t>(std::min(offset + 14, read.size())));
+      ASSERT_EQ(PaintOnce(host).lines, wanted) << "paint " << paint;
+      ASSERT_EQ(pluginState.memoScrollOffset, offset < read.size() ? offset + 1 : 0);
+    }
+    // Saved again: the whole memo, from where it was.
+    Save(c.memo);
+    const size_t offset = static_cast<size_t>(pluginState.memoScrollOffset);
+    const Lines wanted(whole.begin() + static_cast<ptrdiff_t>(offset),
+                       whole.begin() + static_cast<ptrdiff_t>(std::min(offset + 14, whole.size())));
+    EXPECT_EQ(PaintOnce(host).lines, wanted);
+    EXPECT_EQ(portable::OpenFiles(), 0);
+  }
 }
 
 struct EncodingCase {

@@ -1,0 +1,141 @@
+// The memo lines that a paint must show for any file, written out plainly from the rules and
+// sharing nothing with the plug-in's reader: the whole file is taken at once.
+//
+// The text ends at the first Ctrl-Z. The memo is UTF-8 when the text starts with the byte-order
+// mark (which is then not shown), or when its first 64 KiB decode as UTF-8 with at least one
+// character beyond ASCII, a character cut by the end of those 64 KiB counting when the text goes
+// on and could complete it; every other memo is code page 932. Text mode turns each CR LF into
+// one line feed and keeps a lone CR. A memo line runs up to and including its line feed, but
+// takes at most 511 bytes; in UTF-8 a line that reaches 511 bytes without its line feed ends
+// before a character begun in its last three bytes that would not fit. A line is drawn up to its
+// first NUL, without its line feed.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace reference {
+
+constexpr size_t kLineBytes = 511;
+constexpr size_t kDetectionBytes = 65536;
+
+struct Memo {
+  bool utf8 = false;
+  std::vector<std::string> lines;  // as drawn
+};
+
+inline bool IsContinuationByte(uint8_t byte) {
+  return byte >= 0x80 && byte <= 0xBF;
+}
+
+// How many bytes the character that this byte begins takes: 1 for ASCII, 2 to 4 for the lead
+// bytes of UTF-8, 0 for a byte that begins no character.
+inline size_t CharacterLength(uint8_t byte) {
+  if (byte < 0x80)
+    return 1;
+  if (byte >= 0xC2 && byte <= 0xDF)
+    return 2;
+  if (byte >= 0xE0 && byte <= 0xEF)
+    return 3;
+  if (byte >= 0xF0 && byte <= 0xF4)
+    return 4;
+  return 0;
+}
+
+// Whether the code point that a character of `length` bytes decodes to is allowed: not written
+// longer than needed, no surrogate, not past U+10FFFF.
+inline bool IsAllowedCodePoint(uint32_t codePoint, size_t length) {
+  static constexpr uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  return codePoint >= kSmallest[length] && codePoint <= 0x10FFFF &&
+         !(codePoint >= 0xD800 && codePoint <= 0xDFFF);
+}
+
+// The character of `length` bytes whose first `present` bytes are given, the missing ones filled
+// with the continuation byte `filler`.
+inline uint32_t Decode(const uint8_t* bytes, size_t present, size_t length, uint8_t filler) {
+  static constexpr uint8_t kLeadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+  uint32_t codePoint = bytes[0] & kLeadMask[length];
+  for (size_t k = 1; k < length; ++k)
+    codePoint = codePoint << 6 | ((k < present ? bytes[k] : filler) & 0x3F);
+  return codePoint;
+}
+
+// Whether the bytes are UTF-8 with at least one character beyond ASCII. A character cut by the
+// end of the bytes counts when `textGoesOn` and some continuation could make it allowed: then
+// the smallest or the largest one does.
+inline bool IsUtf8BeyondAscii(const uint8_t* bytes, size_t size, bool textGoesOn) {
+  bool beyondAscii = false;
+  for (size_t at = 0; at < size;) {
+    const size_t length = CharacterLength(bytes[at]);
+    if (length == 0)
+      return false;
+    const size_t present = std::min(length, size - at);
+    for (size_t k = 1; k < present; ++k) {
+      if (!IsContinuationByte(bytes[at + k]))
+        return false;
+    }
+    if (present < length) {
+      return textGoesOn && (IsAllowedCodePoint(Decode(bytes + at, present, length, 0x80), length) ||
+                            IsAllowedCodePoint(Decode(bytes + at, present, length, 0xBF), length));
+    }
+    if (!IsAllowedCodePoint(Decode(bytes + at, length, length, 0), length))
+      return false;
+    beyondAscii = beyondAscii || length > 1;
+    at += length;
+  }
+  return beyondAscii;
+}
+
+// A UTF-8 line of 511 bytes without its line feed: where it ends so that no character begun in
+// its last three bytes is cut.
+inline size_t Utf8LineLength(const std::string& line) {
+  for (size_t back = 1; back <= 3; ++back) {
+    const size_t at = line.size() - back;
+    const uint8_t byte = static_cast<uint8_t>(line[at]);
+    if (IsContinuationByte(byte))
+      continue;
+    const size_t length = CharacterLength(byte);
+    return length > back ? at : line.size();
+  }
+  return line.size();
+}
+
+inline Memo ReadMemo(const std::string& file) {
+  const std::string text = file.substr(0, file.find('\x1a'));
+  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+  Memo memo;
+  size_t start = 0;
+  if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+    memo.utf8 = true;
+    start = 3;
+  } else {
+    memo.utf8 = IsUtf8BeyondAscii(bytes, std::min(text.size(), kDetectionBytes),
+                                  text.size() >= kDetectionBytes);
+  }
+
+  std::string lineFeeds;  // the text as text mode delivers it
+  lineFeeds.reserve(text.size());
+  for (size_t i = start; i < text.size(); ++i) {
+    if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
+      lineFeeds += text[i];
+  }
+
+  for (size_t at = 0; at < lineFeeds.size();) {
+    const size_t feed = lineFeeds.find('\n', at);
+    const size_t end = feed == std::string::npos ? lineFeeds.size() : feed + 1;
+    std::string line = lineFeeds.substr(at, std::min(end - at, kLineBytes));
+    if (memo.utf8 && line.size() == kLineBytes && line.back() != '\n')
+      line.resize(Utf8LineLength(line));
+    at += line.size();
+    line.resize(std::min(line.find('\0'), line.size()));
+    if (!line.empty() && line.back() == '\n')
+      line.pop_back();
+    memo.lines.push_back(line);
+  }
+  return memo;
+}
+
+}  // namespace reference
