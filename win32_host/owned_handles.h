@@ -2,13 +2,7 @@
 // that made it, whichever way the code leaves its scope.
 #pragma once
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "windows_headers.h"
 
 #include <cstdio>
 #include <utility>

@@ -17,33 +17,51 @@ namespace {
 
 // The host passes paths in the ANSI code page. The wide functions are used with an explicit
 // conversion, so that a host that switched the file functions to the OEM code page
-// (SetFileApisToOEM) does not change which file is read. Null when out of memory; free the
-// result with std::free.
-wchar_t* WidePath(const char* path) {
-  const int length = MEQ_SYSTEM_CALL(MultiByteToWideChar)(CP_ACP, 0, path, -1, nullptr, 0);
-  if (length <= 0)
-    return nullptr;
-  auto* wide =
-      static_cast<wchar_t*>(MEQ_SYSTEM_CALL(malloc)(sizeof(wchar_t) * static_cast<size_t>(length)));
-  if (wide != nullptr &&
-      MEQ_SYSTEM_CALL(MultiByteToWideChar)(CP_ACP, 0, path, -1, wide, length) != length) {
-    MEQ_SYSTEM_CALL(free)(wide);
-    wide = nullptr;
+// (SetFileApisToOEM) does not change which file is read. The memo's path is converted at every
+// paint, so a path of up to MAX_PATH characters, as good as every path, is converted on the
+// stack; only a longer one takes a heap block. get() is null when the path cannot be converted.
+class WidePath {
+ public:
+  explicit WidePath(const char* path) {
+    if (MEQ_SYSTEM_CALL(MultiByteToWideChar)(CP_ACP, 0, path, -1, local_, MAX_PATH) > 0) {
+      wide_ = local_;
+      return;
+    }
+    const int length = MEQ_SYSTEM_CALL(MultiByteToWideChar)(CP_ACP, 0, path, -1, nullptr, 0);
+    if (length <= 0)
+      return;
+    heap_ = static_cast<wchar_t*>(
+        MEQ_SYSTEM_CALL(malloc)(sizeof(wchar_t) * static_cast<size_t>(length)));
+    if (heap_ != nullptr &&
+        MEQ_SYSTEM_CALL(MultiByteToWideChar)(CP_ACP, 0, path, -1, heap_, length) == length)
+      wide_ = heap_;
   }
-  return wide;
-}
+  ~WidePath() {
+    if (heap_ != nullptr)
+      MEQ_SYSTEM_CALL(free)(heap_);
+  }
+  WidePath(const WidePath&) = delete;
+  WidePath& operator=(const WidePath&) = delete;
+
+  const wchar_t* get() const { return wide_; }
+
+ private:
+  wchar_t local_[MAX_PATH];
+  wchar_t* heap_ = nullptr;
+  const wchar_t* wide_ = nullptr;
+};
 
 }  // namespace
 
 bool QueryFileAttributes(const char* path, FileAttributes* attributes) {
   if (path == nullptr)
     return false;
-  wchar_t* wide = WidePath(path);
-  if (wide == nullptr)
+  const WidePath wide(path);
+  if (wide.get() == nullptr)
     return false;
   WIN32_FILE_ATTRIBUTE_DATA data;
-  const BOOL found = MEQ_SYSTEM_CALL(GetFileAttributesExW)(wide, GetFileExInfoStandard, &data);
-  MEQ_SYSTEM_CALL(free)(wide);
+  const BOOL found =
+      MEQ_SYSTEM_CALL(GetFileAttributesExW)(wide.get(), GetFileExInfoStandard, &data);
   if (!found || (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
     return false;
   attributes->size = (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
@@ -55,13 +73,12 @@ bool QueryFileAttributes(const char* path, FileAttributes* attributes) {
 File OpenFileShared(const char* path) {
   if (path == nullptr)
     return nullptr;
-  wchar_t* wide = WidePath(path);
-  if (wide == nullptr)
+  const WidePath wide(path);
+  if (wide.get() == nullptr)
     return nullptr;
   HANDLE handle = MEQ_SYSTEM_CALL(CreateFileW)(
-      wide, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+      wide.get(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  MEQ_SYSTEM_CALL(free)(wide);
   if (handle == INVALID_HANDLE_VALUE)
     return nullptr;
   // The C runtime's stream over the handle: fclose then closes the handle too.

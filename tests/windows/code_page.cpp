@@ -1,6 +1,6 @@
 #include "code_page.h"
 
-#include "win32.h"
+#include "windows_headers.h"
 
 std::wstring FromCp932(const std::string& text) {
   if (text.empty())

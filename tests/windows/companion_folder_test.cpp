@@ -11,7 +11,7 @@
 #include "canvas.h"
 #include "plugin_library.h"
 #include "test_files.h"
-#include "win32.h"
+#include "windows_headers.h"
 
 namespace {
 

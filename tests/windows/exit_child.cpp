@@ -8,8 +8,8 @@
 // 4 the timer did not tick.
 #include <cstring>
 
-#include "recording_balloon.h"
 #include "plugin_library.h"
+#include "recording_balloon.h"
 
 int main(int argc, char** argv) {
   if (argc != 3)

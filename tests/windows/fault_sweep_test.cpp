@@ -19,12 +19,12 @@
 #include <vector>
 
 #include "balloon_colours.h"
-#include "recording_balloon.h"
 #include "canvas.h"
 #include "fault_injection.h"
 #include "in_process_plugin.h"
 #include "plugin/plugin_state.h"
 #include "process_census.h"
+#include "recording_balloon.h"
 #include "test_files.h"
 
 namespace {
@@ -243,22 +243,7 @@ std::vector<std::unique_ptr<Canvas>>* FaultSweep::references_ = nullptr;
 Canvas* FaultSweep::message_ = nullptr;
 
 std::string ColourName(COLORREF colour, COLORREF host) {
-  if (colour == host)
-    return "the host's";
-  switch (colour) {
-    case kWhite:
-      return "white";
-    case kYellow:
-      return "yellow";
-    case kRed:
-      return "red";
-    case kGreen:
-      return "green";
-    case kBlue:
-      return "blue";
-    default:
-      return "other";
-  }
+  return colour == host ? "the host's" : ::ColourName(colour);
 }
 
 // What the failure changed, beyond what a fault-free step does; empty when nothing.

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "win32.h"
+#include "windows_headers.h"
 
 // What the plug-in may leave changed in a device context, and must not.
 struct DcState {

@@ -7,7 +7,7 @@
 
 #include "canvas.h"
 #include "code_page.h"
-#include "win32.h"
+#include "windows_headers.h"
 
 namespace {
 

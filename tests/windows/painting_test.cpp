@@ -53,26 +53,9 @@ class Painting : public testing::Test {
         continue;
       if (!found.empty())
         found += '+';
-      found += Name(colour);
+      found += ColourName(colour);
     }
     return found.empty() ? "none" : found;
-  }
-
-  static std::string Name(COLORREF colour) {
-    switch (colour) {
-      case kWhite:
-        return "white";
-      case kRed:
-        return "red";
-      case kGreen:
-        return "green";
-      case kBlue:
-        return "blue";
-      case kYellow:
-        return "yellow";
-      default:
-        return "other";
-    }
   }
 
   PluginLibrary plugin_;
@@ -104,7 +87,7 @@ TEST_F(Painting, ColoursEveryDayCellOfTheMonth) {
       for (int column = 1; column <= 7; ++column) {
         const int day = (row - 1) * 7 + (column - 1) - firstCell + 1;
         const std::string expected =
-            day >= 1 && day <= m.days ? Name(TextColourOf(ColourOfDay(m, day))) : "none";
+            day >= 1 && day <= m.days ? ColourName(TextColourOf(ColourOfDay(m, day))) : "none";
         EXPECT_EQ(TextColourIn(CellArea(row, column)), expected)
             << "row " << row << ", column " << column << ", day " << day;
       }

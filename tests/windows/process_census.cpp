@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "win32.h"
+#include "windows_headers.h"
 
 int CountGdiObjects() {
   int count = 0;

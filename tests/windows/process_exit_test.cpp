@@ -7,7 +7,7 @@
 
 #include "plugin_library.h"
 #include "test_files.h"
-#include "win32.h"
+#include "windows_headers.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "balloon_colours.h"
 #include "canvas.h"
 #include "code_page.h"
+#include "owned_handles.h"
 #include "platform.h"
 #include "recording_balloon.h"
 #include "test_files.h"
@@ -336,6 +337,43 @@ TEST(Win32Backend, SharedFilesLeaveTheFileToOthers) {
   EXPECT_TRUE(::DeleteFileA(path.c_str()));
   platform::CloseFile(file);
   EXPECT_FALSE(FileExists(path));
+}
+
+// A path longer than MAX_PATH characters (written with the \\?\ prefix, as Windows takes long
+// paths) is converted on the heap rather than on the stack, and names the same file.
+TEST(Win32Backend, SharedFilesTakeAPathLongerThanMaxPath) {
+  TempDirectory directory;
+  std::string path = "\\\\?\\" + directory.path();
+  for (int level = 0; level < 3; ++level) {
+    path += std::string(100, static_cast<char>('a' + level));
+    const std::wstring wide(path.begin(), path.end());
+    ASSERT_TRUE(::CreateDirectoryW(wide.c_str(), nullptr)) << ::GetLastError();
+    path += "\\";
+  }
+  path += "200212.MEQ";
+  ASSERT_GT(path.size(), static_cast<size_t>(MAX_PATH));
+  const std::wstring wide(path.begin(), path.end());
+  win32_host::FileHandle file(::CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                            FILE_ATTRIBUTE_NORMAL, nullptr));
+  ASSERT_TRUE(file);
+  DWORD written = 0;
+  ASSERT_TRUE(::WriteFile(file.get(), "long\n", 5, &written, nullptr));
+  file.reset();
+
+  platform::FileAttributes attributes{};
+  ASSERT_TRUE(platform::QueryFileAttributes(path.c_str(), &attributes));
+  EXPECT_EQ(attributes.size, 5u);
+  platform::File opened = platform::OpenFileShared(path.c_str());
+  ASSERT_NE(opened, nullptr);
+  char bytes[8] = {};
+  EXPECT_EQ(platform::ReadFileBytes(opened, bytes, sizeof bytes), 5u);
+  EXPECT_EQ(std::string(bytes), "long\n");
+  platform::CloseFile(opened);
+  ::DeleteFileW(wide.c_str());
+  for (int level = 2; level >= 0; --level) {
+    path.resize(path.rfind('\\'));
+    ::RemoveDirectoryW(std::wstring(path.begin(), path.end()).c_str());
+  }
 }
 
 TEST(Win32Backend, SystemDateIsTodayInUtc) {

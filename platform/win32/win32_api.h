@@ -1,4 +1,5 @@
-// The Windows headers, with the macros that clash with the standard library turned off.
+// The Windows headers as the backend includes them, with the macros that clash with the standard
+// library turned off.
 #pragma once
 
 #ifndef NOMINMAX
