@@ -4,10 +4,12 @@
 // program of the desktop move in Z order all the time, as on a busy desktop where notifications,
 // tooltips and menus come and go.
 //
-// Usage: meq_window_churn [--events NAME] [--seconds N]
-//   --events NAME  sets the event NAME.ready once its first windows exist, and ends once the
-//                  event NAME.stop is set; the program that starts it makes both events first.
-//   --seconds N    ends after N seconds at the latest (600 when not given).
+// Usage: meq_window_churn [--events NAME | --until-input-ends] [--seconds N]
+//   --events NAME       sets the event NAME.ready once its first windows exist, and ends once the
+//                       event NAME.stop is set; the program that starts it makes both events.
+//   --until-input-ends  ends once its standard input ends (a script that holds the pipe's other
+//                       end stops it by closing it, or by ending).
+//   --seconds N         ends after N seconds at the latest (600 when not given).
 // Exit codes: 0 ended as asked; 2 bad usage or an event missing; 3 no window could be made.
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +27,7 @@ constexpr unsigned kRoundsPerCheck = 16;
 
 struct Options {
   std::string events;  // empty: none
+  bool untilInputEnds = false;
   DWORD seconds = 600;
 };
 
@@ -32,13 +35,26 @@ bool Parse(int argc, char** argv, Options* options) {
   for (int i = 1; i < argc; ++i) {
     if (i + 1 < argc && std::strcmp(argv[i], "--events") == 0) {
       options->events = argv[++i];
+    } else if (std::strcmp(argv[i], "--until-input-ends") == 0) {
+      options->untilInputEnds = true;
     } else if (i + 1 < argc && std::strcmp(argv[i], "--seconds") == 0) {
       options->seconds = static_cast<DWORD>(std::strtoul(argv[++i], nullptr, 10));
     } else {
       return false;
     }
   }
-  return true;
+  return options->events.empty() || !options->untilInputEnds;
+}
+
+// Reads the standard input to its end, then sets the stop event it is given.
+DWORD WINAPI StopAtEndOfInput(void* stop) {
+  const HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
+  char buffer[256];
+  DWORD read = 0;
+  while (::ReadFile(input, buffer, sizeof buffer, &read, nullptr) && read > 0) {
+  }
+  ::SetEvent(static_cast<HANDLE>(stop));
+  return 0;
 }
 
 void DispatchPending() {
@@ -65,6 +81,14 @@ int main(int argc, char** argv) {
     stop.reset(::OpenEventA(SYNCHRONIZE, FALSE, (options.events + ".stop").c_str()));
     if (!ready || !stop)
       return 2;
+  } else if (options.untilInputEnds) {
+    stop.reset(::CreateEventA(nullptr, TRUE, FALSE, nullptr));
+    if (!stop)
+      return 2;
+    HANDLE reader = ::CreateThread(nullptr, 0, &StopAtEndOfInput, stop.get(), 0, nullptr);
+    if (reader == nullptr)
+      return 2;
+    ::CloseHandle(reader);
   }
 
   std::deque<HWND> windows;  // the oldest first
