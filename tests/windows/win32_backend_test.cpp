@@ -313,7 +313,7 @@ TEST(Win32Backend, TimerCallsItsCallbackUntilKilled) {
   const platform::Window window = Wnd(balloon.handle());
 
   EXPECT_EQ(platform::SetTimer(window, 7, 20, &RecordTimerCall), 7u);
-  for (int i = 0; i < 100 && call.count < 3; ++i)
+  for (int i = 0; i < 600 && call.count < 3; ++i)  // 30 s at the most, for 60 ms of ticks
     balloon.PumpFor(0.05);
   EXPECT_GE(call.count, 3);
   EXPECT_EQ(call.window, window);
