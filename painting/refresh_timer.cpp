@@ -14,6 +14,14 @@ bool IsHostBalloonWindow(platform::Window window) {
          platform::GetWindowProperty(window, kBalloonWindowProperty) != nullptr;
 }
 
+// The visitor of the lookup: keeps the first balloon window that it is handed and stops there.
+bool KeepFirstBalloonWindow(platform::Window window, void* balloon) {
+  if (!IsHostBalloonWindow(window))
+    return true;
+  *static_cast<platform::Window*>(balloon) = window;
+  return false;
+}
+
 // Looks the balloon window up and starts the timer on it with its first period. The window known
 // before, if any, is forgotten: the host closed it (its timer went with it) or took its mark away
 // (its timer stops itself at its next tick, see RefreshTimerProc).
@@ -61,13 +69,14 @@ void StopRefreshTimer() {
 }
 
 platform::Window FindHostBalloonWindow() {
-  for (platform::Window window =
-           platform::GetWindow(platform::GetDesktopWindow(), platform::kGwChild);
-       window != nullptr; window = platform::GetWindow(window, platform::kGwHwndNext)) {
-    if (IsHostBalloonWindow(window))
-      return window;
-  }
-  return nullptr;
+  // Only the calling thread's windows can be the balloon, so only they are listed: the lookup
+  // costs the same however many windows other programs have. The system lists them when the
+  // lookup starts, so other programs that make, move and destroy windows meanwhile cannot cut it
+  // short (a walk from each window to the one below it loses its place when that window moves or
+  // closes).
+  platform::Window balloon = nullptr;
+  platform::EnumerateWindowsOfCurrentThread(&KeepFirstBalloonWindow, &balloon);
+  return balloon;
 }
 
 void MEQ_CALLBACK RefreshTimerProc(platform::Window window, uint32_t, uintptr_t, uint32_t) {

@@ -19,8 +19,8 @@ constexpr char kBalloonWindowProperty[] = "__QWA_FUKIDASHI_TAG";
 // started on it with its first period; the paint after that gives the timer its later period.
 void RunTimerStep(const platform::Rect& memoTextRect);
 
-// The first top-level window, in Z order, that belongs to the calling thread and carries the
-// balloon property with a non-null value; null when there is none.
+// The first top-level window of the calling thread, in Z order, that carries the balloon
+// property with a non-null value; null when there is none.
 platform::Window FindHostBalloonWindow();
 
 // Timer callback: has the host repaint the recorded memo rectangle at once.

@@ -59,12 +59,11 @@ constexpr uint32_t kDtNoPrefix = 0x0800;
 
 constexpr int32_t kPenSolid = 0;  // PS_SOLID
 
-// GetWindow relations, with their Win32 values.
-constexpr uint32_t kGwHwndNext = 2;
-constexpr uint32_t kGwChild = 5;
-
 using TimerProc = void(MEQ_CALLBACK*)(Window window, uint32_t message, uintptr_t timerId,
                                       uint32_t systemTime);
+// Called for each window of an enumeration with the caller's context; answers true to go on to
+// the next window, false to stop there.
+using WindowVisitor = bool (*)(Window window, void* context);
 
 // --- Rectangles (plain arithmetic, as SetRect and InflateRect do it) ---
 inline void SetRect(Rect* rect, int32_t left, int32_t top, int32_t right, int32_t bottom) {
@@ -101,8 +100,14 @@ bool RestoreDC(DeviceContext dc, int32_t savedState);
 bool OffsetWindowOrg(DeviceContext dc, int32_t dx, int32_t dy);
 
 // --- Windows and timers (USER) ---
-Window GetDesktopWindow();
-Window GetWindow(Window window, uint32_t relation);
+// As EnumThreadWindows for the calling thread: hands each top-level window of the calling thread
+// to `visit`, in the order the system lists them (Z order, the highest first), until `visit`
+// answers false. The list is taken when the call starts, so windows that other threads and
+// programs make, move or destroy meanwhile cannot cut it short; a listed window destroyed before
+// its turn is left out or handed on with a handle that names no window. Nothing is handed on when
+// the enumeration fails. The system's answer does not tell a stop by `visit` from a thread
+// without windows, so none is given.
+void EnumerateWindowsOfCurrentThread(WindowVisitor visit, void* context);
 void* GetWindowProperty(Window window, const char* name);
 // Whether the window belongs to the thread that asks.
 bool IsWindowOfCurrentThread(Window window);

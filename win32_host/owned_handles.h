@@ -59,6 +59,10 @@ struct CloseFileHandle {
   static inline const HANDLE kEmpty = INVALID_HANDLE_VALUE;
   void operator()(HANDLE file) const { ::CloseHandle(file); }
 };
+struct CloseKernelHandle {
+  static constexpr std::nullptr_t kEmpty = nullptr;
+  void operator()(HANDLE object) const { ::CloseHandle(object); }
+};
 struct CloseStdioFile {
   static constexpr std::nullptr_t kEmpty = nullptr;
   void operator()(std::FILE* file) const { std::fclose(file); }
@@ -70,7 +74,8 @@ using OwnedBrush = Owned<HBRUSH, DeleteGdiObject>;
 using MemoryDc = Owned<HDC, DeleteMemoryDc>;   // from CreateCompatibleDC
 using ScreenDc = Owned<HDC, ReleaseScreenDc>;  // from GetDC(nullptr)
 using ModuleHandle = Owned<HMODULE, FreeModule>;
-using FileHandle = Owned<HANDLE, CloseFileHandle>;  // from CreateFile
+using FileHandle = Owned<HANDLE, CloseFileHandle>;      // from CreateFile
+using KernelHandle = Owned<HANDLE, CloseKernelHandle>;  // events, processes, threads
 using StdioFile = Owned<std::FILE*, CloseStdioFile>;
 
 // Selects a borrowed object into a device context and puts the one it replaced back on

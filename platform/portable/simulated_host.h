@@ -3,8 +3,9 @@
 //
 // It keeps one simulation per process, driven from one thread: device contexts that record every
 // operation with the state it ran in, drawing objects that are counted while they live, top-level
-// windows in Z order with properties and an owning thread, timers on a virtual clock, a settable
-// UTC date, a settable lead-byte test and a heap that can be told to fail.
+// windows in Z order with properties and an owning thread (which may change while the plug-in
+// looks them up), timers on a virtual clock, a settable UTC date, a settable lead-byte test and a
+// heap that can be told to fail.
 #pragma once
 
 #include <cstdint>
@@ -146,10 +147,29 @@ struct Invalidation {
 };
 const std::vector<Invalidation>& Invalidations();
 
-// The plug-in's questions about windows since the last reset: the steps of walks over the
-// Z order, and the questions about one window.
+// Moves a live window to the top or the bottom of the Z order, as SetWindowPos with HWND_TOP or
+// HWND_BOTTOM does.
+enum class ZPlace { kTop, kBottom };
+void PlaceWindow(platform::Window window, ZPlace place);
+
+// The Z order walked one window at a time, as GetWindow walks it from the desktop's first child
+// (GW_CHILD) on to the next window below (GW_HWNDNEXT): the highest window; the window below
+// `window`, null after the last one and for a handle that names no live window. The plug-in never
+// walks so; tests contrast such a walk with the plug-in's lookup.
+platform::Window TopWindow();
+platform::Window WindowBelow(platform::Window window);
+
+// Runs before every answer to a question about windows: each window that an enumeration hands
+// on, each property read and thread check, each step of TopWindow and WindowBelow. It stands for
+// other programs that make, move and destroy their windows at any moment, in between the
+// plug-in's questions; it may make, place and destroy windows. Null removes it; a reset does too.
+void SetWindowQueryHook(std::function<void()> hook);
+
+// The plug-in's questions about windows since the last reset: its enumerations of the calling
+// thread's windows and the windows they handed on, and the questions about one window.
 struct WindowQueries {
-  int64_t walkSteps;      // GetWindow
+  int64_t enumerations;   // EnumerateWindowsOfCurrentThread
+  int64_t windowsListed;  // windows handed on by those enumerations
   int64_t propertyReads;  // GetWindowProperty
   int64_t ownerChecks;    // IsWindowOfCurrentThread
 };

@@ -1,4 +1,5 @@
-// Top-level windows in Z order, window properties, invalidation and timers on a virtual clock.
+// Top-level windows in Z order, their enumeration, window properties, invalidation and timers on a
+// virtual clock.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -33,7 +34,6 @@ struct Timer {
 };
 
 struct WindowingState {
-  SimulatedWindow desktop;
   std::vector<std::unique_ptr<SimulatedWindow>> windows;  // live windows
   std::vector<SimulatedWindow*> zOrder;                   // live top-level windows, top first
   // Destroyed windows, kept until the next reset so that their handles are not handed out again
@@ -45,6 +45,8 @@ struct WindowingState {
   uint64_t now = 0;
   uint64_t timerOrder = 0;
   WindowQueries queries{};
+  std::function<void()> queryHook;
+  bool inQueryHook = false;
 };
 
 WindowingState& Windowing() {
@@ -68,6 +70,17 @@ bool OwnedByCallingThread(platform::Window window) {
 
 platform::Window HandleOf(SimulatedWindow* window) {
   return reinterpret_cast<platform::Window>(window);
+}
+
+// What other programs do to their windows before the simulation answers a question about windows.
+void RunQueryHook() {
+  WindowingState& windowing = Windowing();
+  // The hook's own questions, if it asks any, do not run it again.
+  if (!windowing.queryHook || windowing.inQueryHook)
+    return;
+  windowing.inQueryHook = true;
+  windowing.queryHook();
+  windowing.inQueryHook = false;
 }
 
 std::vector<Timer>::iterator FindTimerEntry(platform::Window window, uintptr_t id) {
@@ -121,6 +134,34 @@ void DestroyWindow(platform::Window window) {
   **owned = SimulatedWindow{};  // drops its properties and its paint handler now
   windowing.destroyed.push_back(std::move(*owned));
   windowing.windows.erase(owned);
+}
+
+void PlaceWindow(platform::Window window, ZPlace place) {
+  SimulatedWindow* simulated = Find(window);
+  if (simulated == nullptr)
+    return;
+  auto& zOrder = Windowing().zOrder;
+  std::erase(zOrder, simulated);
+  zOrder.insert(place == ZPlace::kTop ? zOrder.begin() : zOrder.end(), simulated);
+}
+
+platform::Window TopWindow() {
+  RunQueryHook();
+  const auto& zOrder = Windowing().zOrder;
+  return zOrder.empty() ? nullptr : HandleOf(zOrder.front());
+}
+
+platform::Window WindowBelow(platform::Window window) {
+  RunQueryHook();
+  const auto& zOrder = Windowing().zOrder;
+  auto at = std::find(zOrder.begin(), zOrder.end(), Find(window));
+  if (at == zOrder.end() || ++at == zOrder.end())
+    return nullptr;
+  return HandleOf(*at);
+}
+
+void SetWindowQueryHook(std::function<void()> hook) {
+  Windowing().queryHook = std::move(hook);
 }
 
 void SetWindowProperty(platform::Window window, const char* name, void* value) {
@@ -202,6 +243,7 @@ void ResetWindowsAndTimers() {
   windowing.timerEvents.clear();
   windowing.now = 0;
   windowing.queries = {};
+  windowing.queryHook = nullptr;
 }
 
 }  // namespace internal
@@ -209,26 +251,29 @@ void ResetWindowsAndTimers() {
 
 namespace platform {
 
-Window GetDesktopWindow() {
-  return portable::HandleOf(&portable::Windowing().desktop);
-}
-
-Window GetWindow(Window window, uint32_t relation) {
-  ++portable::Windowing().queries.walkSteps;
-  auto& zOrder = portable::Windowing().zOrder;
-  if (window == GetDesktopWindow()) {
-    return relation == kGwChild && !zOrder.empty() ? portable::HandleOf(zOrder.front()) : nullptr;
+void EnumerateWindowsOfCurrentThread(WindowVisitor visit, void* context) {
+  auto& windowing = portable::Windowing();
+  ++windowing.queries.enumerations;
+  // The thread's windows as they are now, highest first; what happens to windows afterwards does
+  // not change the list. A listed window that is destroyed before its turn is left out.
+  std::vector<portable::SimulatedWindow*> listed;
+  for (portable::SimulatedWindow* window : windowing.zOrder) {
+    if (window->owner == std::this_thread::get_id())
+      listed.push_back(window);
   }
-  portable::SimulatedWindow* simulated = portable::Find(window);
-  if (simulated == nullptr || relation != kGwHwndNext)
-    return nullptr;
-  auto at = std::find(zOrder.begin(), zOrder.end(), simulated);
-  if (at == zOrder.end() || ++at == zOrder.end())
-    return nullptr;
-  return portable::HandleOf(*at);
+  for (portable::SimulatedWindow* window : listed) {
+    portable::RunQueryHook();
+    const Window handle = portable::HandleOf(window);
+    if (portable::Find(handle) == nullptr)
+      continue;
+    ++windowing.queries.windowsListed;
+    if (!visit(handle, context))
+      return;
+  }
 }
 
 void* GetWindowProperty(Window window, const char* name) {
+  portable::RunQueryHook();
   ++portable::Windowing().queries.propertyReads;
   portable::SimulatedWindow* simulated = portable::Find(window);
   if (simulated == nullptr || name == nullptr)
@@ -241,6 +286,7 @@ void* GetWindowProperty(Window window, const char* name) {
 }
 
 bool IsWindowOfCurrentThread(Window window) {
+  portable::RunQueryHook();
   ++portable::Windowing().queries.ownerChecks;
   return portable::OwnedByCallingThread(window);
 }

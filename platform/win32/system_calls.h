@@ -33,8 +33,8 @@
   X(DrawTextA, Answers<0>, NoCensus)                                                       \
   X(DrawTextW, Answers<0>, NoCensus)                                                       \
   /* Windows and timers (USER) */                                                          \
-  X(GetDesktopWindow, Answers<nullptr>, NoCensus)                                          \
-  X(GetWindow, Answers<nullptr>, NoCensus)                                                 \
+  /* A failing enumeration lists no window. */                                             \
+  X(EnumThreadWindows, Answers<FALSE>, NoCensus)                                           \
   X(GetPropA, Answers<nullptr>, NoCensus)                                                  \
   X(GetWindowThreadProcessId, Answers<0>, NoCensus)                                        \
   X(GetCurrentThreadId, NeverFails, NoCensus)                                              \

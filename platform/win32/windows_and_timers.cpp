@@ -22,14 +22,23 @@ TIMERPROC ToNative(TimerProc callback) {
   return reinterpret_cast<TIMERPROC>(callback);
 }
 
-}  // namespace
+// The visitor and its context, which the system hands back to VisitWindow with every window.
+struct Enumeration {
+  WindowVisitor visit;
+  void* context;
+};
 
-Window GetDesktopWindow() {
-  return FromNative(MEQ_SYSTEM_CALL(GetDesktopWindow)());
+BOOL CALLBACK VisitWindow(HWND window, LPARAM enumeration) {
+  const auto* caller = reinterpret_cast<const Enumeration*>(enumeration);
+  return caller->visit(FromNative(window), caller->context) ? TRUE : FALSE;
 }
 
-Window GetWindow(Window window, uint32_t relation) {
-  return FromNative(MEQ_SYSTEM_CALL(GetWindow)(ToNative(window), relation));
+}  // namespace
+
+void EnumerateWindowsOfCurrentThread(WindowVisitor visit, void* context) {
+  Enumeration enumeration{visit, context};
+  const DWORD thread = MEQ_SYSTEM_CALL(GetCurrentThreadId)();
+  MEQ_SYSTEM_CALL(EnumThreadWindows)(thread, &VisitWindow, reinterpret_cast<LPARAM>(&enumeration));
 }
 
 void* GetWindowProperty(Window window, const char* name) {

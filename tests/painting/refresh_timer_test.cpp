@@ -266,10 +266,10 @@ TEST_F(RefreshTimerTest, AfterAResizeTheNextTickRepaintsTheNewMemoRectangle) {
   EXPECT_EQ(portable::Invalidations().back().rect, (platform::Rect{180, 4, 492, 192}));
 }
 
-TEST_F(RefreshTimerTest, WhileTheBalloonLivesAPaintAsksAboutItsWindowOnlyAndWalksNoWindows) {
+TEST_F(RefreshTimerTest, WhileTheBalloonLivesAPaintAsksAboutItsWindowOnlyAndListsNoWindows) {
   portable::BalloonHost host;
   for (int i = 0; i < 20; ++i)
-    portable::CreateTopLevelWindow();  // above the balloon: a walk would step over them all
+    portable::CreateTopLevelWindow();  // above the balloon: a lookup would ask about them all
   RegisterMemo();
   host.Paint();
   ASSERT_EQ(pluginState.hostWindow, host.window());
@@ -279,9 +279,120 @@ TEST_F(RefreshTimerTest, WhileTheBalloonLivesAPaintAsksAboutItsWindowOnlyAndWalk
   for (int i = 0; i < kPaints; ++i)
     host.Paint();
   const portable::WindowQueries after = portable::CountedWindowQueries();
-  EXPECT_EQ(after.walkSteps, before.walkSteps);
+  EXPECT_EQ(after.enumerations, before.enumerations);
   EXPECT_EQ(after.ownerChecks - before.ownerChecks, kPaints);
   EXPECT_EQ(after.propertyReads - before.propertyReads, kPaints);
+}
+
+TEST_F(RefreshTimerTest, APaintWithoutABalloonAsksAboutNoWindowOfAnotherThread) {
+  for (int i = 0; i < 50; ++i)
+    portable::CreateTopLevelWindow(portable::Owner::kAnotherThread);
+  const platform::Window own = portable::CreateTopLevelWindow();  // the host's, unmarked
+  RegisterMemo();
+  portable::RecordingDeviceContext dc;
+  constexpr int kPaints = 3;
+  for (int i = 0; i < kPaints; ++i)
+    Draw(dc.handle(), {0, 0, 420, 160});
+  ASSERT_EQ(pluginState.hostWindow, nullptr);
+
+  // Each paint lists the thread's one window and asks about it alone.
+  const portable::WindowQueries queries = portable::CountedWindowQueries();
+  EXPECT_EQ(queries.enumerations, kPaints);
+  EXPECT_EQ(queries.windowsListed, kPaints);
+  EXPECT_EQ(queries.ownerChecks, kPaints);
+  EXPECT_EQ(queries.propertyReads, kPaints);
+  portable::DestroyWindow(own);
+}
+
+// Other programs' windows above the balloon that move and close while the balloon is looked up,
+// in between any two of the questions asked about windows.
+class ChangingDesktopTest : public RefreshTimerTest {
+ protected:
+  enum class Change { kHighestGoesToTheBottom, kHighestClosesAndAnotherOpens };
+
+  // The balloon, below windows of other programs and below unmarked windows of its own thread.
+  void SetUp() override {
+    RefreshTimerTest::SetUp();
+    balloon_ = std::make_unique<portable::BalloonHost>();
+    for (int i = 0; i < 3; ++i)
+      portable::CreateTopLevelWindow();
+    for (int i = 0; i < 8; ++i) {
+      others_.insert(others_.begin(),
+                     portable::CreateTopLevelWindow(portable::Owner::kAnotherThread));
+    }
+  }
+
+  void TearDown() override {
+    portable::SetWindowQueryHook(nullptr);
+    balloon_.reset();
+    RefreshTimerTest::TearDown();
+  }
+
+  // From now on every question about windows comes after the highest of the other programs'
+  // windows has changed as given.
+  void StartChanging(Change change) {
+    portable::SetWindowQueryHook([this, change] {
+      platform::Window highest = others_.front();
+      others_.erase(others_.begin());
+      if (change == Change::kHighestGoesToTheBottom) {
+        portable::PlaceWindow(highest, portable::ZPlace::kBottom);
+        others_.push_back(highest);
+      } else {
+        portable::DestroyWindow(highest);
+        others_.insert(others_.begin(),
+                       portable::CreateTopLevelWindow(portable::Owner::kAnotherThread));
+      }
+    });
+  }
+
+  // A walk from the highest window down to the first marked window of this thread; null when it
+  // ends before, or when it has taken more steps than there are windows (a walk that follows a
+  // window moved down may never end).
+  static platform::Window WalkDownToTheBalloon() {
+    int steps = 0;
+    for (platform::Window window = portable::TopWindow(); window != nullptr && steps < 100;
+         window = portable::WindowBelow(window), ++steps) {
+      if (platform::IsWindowOfCurrentThread(window) &&
+          platform::GetWindowProperty(window, kBalloonWindowProperty) != nullptr)
+        return window;
+    }
+    return nullptr;
+  }
+
+  std::unique_ptr<portable::BalloonHost> balloon_;
+  std::vector<platform::Window> others_;  // the other programs' windows, highest first
+};
+
+TEST_F(ChangingDesktopTest, TheBalloonIsFoundWhileOtherProgramsWindowsMoveAndClose) {
+  for (const Change change :
+       {Change::kHighestGoesToTheBottom, Change::kHighestClosesAndAnotherOpens}) {
+    SCOPED_TRACE(change == Change::kHighestGoesToTheBottom ? "goes to the bottom"
+                                                           : "closes, another opens");
+    ASSERT_EQ(WalkDownToTheBalloon(), balloon_->window());
+    StartChanging(change);
+    // The walk loses its place: the window it stands on is gone from there when it asks for the
+    // next one. This shows that the changes reach the lookup, in between its questions.
+    EXPECT_EQ(WalkDownToTheBalloon(), nullptr);
+    EXPECT_EQ(FindHostBalloonWindow(), balloon_->window());
+    RegisterMemo();
+    balloon_->Paint();
+    EXPECT_EQ(pluginState.hostWindow, balloon_->window());
+    EXPECT_EQ(PeriodOn(balloon_->window()), 2500u);
+    portable::SetWindowQueryHook(nullptr);
+  }
+}
+
+TEST_F(ChangingDesktopTest, AMarkedWindowThatClosesAfterItWasListedIsNotTaken) {
+  // The highest marked window of the thread closes after the lookup has listed it, before it is
+  // asked about: the next one below it is the balloon.
+  portable::BalloonHost closing;
+  int questions = 0;
+  portable::SetWindowQueryHook([&] {
+    if (++questions == 2)
+      portable::DestroyWindow(closing.window());
+  });
+  EXPECT_EQ(FindHostBalloonWindow(), balloon_->window());
+  EXPECT_GE(questions, 2);
 }
 
 }  // namespace

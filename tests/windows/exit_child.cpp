@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     return 3;
   balloon->Show();  // the first paint with the month starts the timer
   const size_t painted = balloon->paints().size();
-  balloon->PumpUntilPaints(painted + 2, 10.0);
+  balloon->PumpUntilPaints(painted + 2, 30.0);  // about 3.1 s on a quiet machine
   if (balloon->paints().size() < painted + 2)
     return 4;
   if (std::strcmp(argv[2], "exit") == 0)

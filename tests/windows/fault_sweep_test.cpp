@@ -80,7 +80,7 @@ struct Outcome {
   int64_t foreign[faults::kResourceKinds] = {};
 };
 
-class FaultSweep : public testing::Test {
+class FaultSweep : public testing::TestWithParam<Step> {
  protected:
   static void SetUpTestSuite() {
     directory_ = new TempDirectory;
@@ -319,11 +319,11 @@ const std::vector<Documented> kDocumentedOutcomes = {
      {"memo did not move on", "memo kept its place"}},
     // It opens but cannot be read: an empty memo, kept until the file changes.
     {{"_fseeki64", "fread"}, {"memo empty"}},
-    // The known balloon fails its check, or the walk fails: the balloon is looked up again at
+    // The known balloon fails its check, or the lookup fails: the balloon is looked up again at
     // once, and the timer restarted with its first period; or, when that fails too, the balloon
     // is forgotten until the next paint.
     {{"GetPropA", "GetWindowThreadProcessId"}, {"balloon forgotten", "timer restarted"}},
-    {{"GetDesktopWindow", "GetWindow"}, {"balloon forgotten"}},
+    {{"EnumThreadWindows"}, {"balloon forgotten"}},
     {{"InvalidateRect", "UpdateWindow"}, {"no paint; memo kept its place"}},
     {{"SetTextColor"}, {"text colour yellow", "text colour the host's"}},
     // A restore fails (a cell's, or the panels'): the system keeps that saved state on the device
@@ -341,7 +341,8 @@ bool IsDocumented(const std::string& call, const std::string& outcome) {
 }
 
 // The calls that each step must reach, so that the sweep fails them: a paint's and a tick's
-// memo file is opened, looked at, read and closed; a registration makes its companion files.
+// memo file is opened, looked at, read and closed; a first paint looks the balloon up; a
+// registration makes its companion files.
 const std::vector<std::string> kMemoFileCalls = {"GetFileAttributesExW",
                                                  "CreateFileW",
                                                  "_open_osfhandle",
@@ -351,59 +352,72 @@ const std::vector<std::string> kMemoFileCalls = {"GetFileAttributesExW",
                                                  "fclose"};
 const std::map<Step, std::vector<std::string>> kCallsEachStepReaches = {
     {Step::kRegistration, {"malloc", "fopen", "fclose", "KillTimer"}},
-    {Step::kFirstPaint, kMemoFileCalls},
+    {Step::kFirstPaint,
+     [] {
+       std::vector<std::string> calls = kMemoFileCalls;
+       calls.push_back("EnumThreadWindows");  // the balloon's lookup
+       return calls;
+     }()},
     {Step::kLaterPaint, kMemoFileCalls},
     {Step::kTick, kMemoFileCalls},
 };
 
-TEST_F(FaultSweep, EveryCallFailingInTurn) {
+TEST_P(FaultSweep, EveryCallFailingInTurn) {
+  const Step step = GetParam();
   const int gdiObjects = CountGdiObjects();
-  std::map<std::string, std::set<std::string>> outcomes;  // "step: call" -> what happened
-  std::map<Step, std::set<std::string>> reached;          // calls failed at least once
+  std::map<std::string, std::set<std::string>> outcomes;  // call -> what happened
+  std::set<std::string> reached;                          // calls failed at least once
   int runs = 0;
-  for (Step step : {Step::kRegistration, Step::kFirstPaint, Step::kLaterPaint, Step::kTick}) {
-    for (int index = 0; index < faults::kSystemCallCount; ++index) {
-      const auto call = static_cast<SystemCall>(index);
-      if (!faults::CanFail(call))
-        continue;
-      for (FailureMode mode : {FailureMode::kOnlyTheNth, FailureMode::kFromTheNthOn}) {
-        for (int64_t n = 1;; ++n) {
-          SCOPED_TRACE(testing::Message()
-                       << NameOf(step) << ", " << faults::NameOf(call)
-                       << (mode == FailureMode::kOnlyTheNth ? " call " : " calls from ") << n);
-          const Outcome o = Run(step, call, n, mode);
-          ++runs;
-          // No leak, whatever failed.
-          for (int kind = 0; kind < faults::kResourceKinds; ++kind) {
-            EXPECT_EQ(o.live[kind], 0) << faults::NameOf(static_cast<Resource>(kind));
-            EXPECT_EQ(o.foreign[kind], 0) << faults::NameOf(static_cast<Resource>(kind));
-          }
-          const std::string described = Describe(step, o);
-          if (!o.injected) {
-            // The step made no n-th call: it ran without a fault, as the reference.
-            EXPECT_EQ(described, "");
-            break;
-          }
-          reached[step].insert(faults::NameOf(call));
-          if (!described.empty()) {
-            EXPECT_TRUE(IsDocumented(faults::NameOf(call), described)) << described;
-          }
-          outcomes[std::string(NameOf(step)) + ": " + faults::NameOf(call)].insert(
-              described.empty() ? "as without the fault" : described);
+  for (int index = 0; index < faults::kSystemCallCount; ++index) {
+    const auto call = static_cast<SystemCall>(index);
+    if (!faults::CanFail(call))
+      continue;
+    for (FailureMode mode : {FailureMode::kOnlyTheNth, FailureMode::kFromTheNthOn}) {
+      for (int64_t n = 1;; ++n) {
+        SCOPED_TRACE(testing::Message()
+                     << NameOf(step) << ", " << faults::NameOf(call)
+                     << (mode == FailureMode::kOnlyTheNth ? " call " : " calls from ") << n);
+        const Outcome o = Run(step, call, n, mode);
+        ++runs;
+        // No leak, whatever failed.
+        for (int kind = 0; kind < faults::kResourceKinds; ++kind) {
+          EXPECT_EQ(o.live[kind], 0) << faults::NameOf(static_cast<Resource>(kind));
+          EXPECT_EQ(o.foreign[kind], 0) << faults::NameOf(static_cast<Resource>(kind));
         }
+        const std::string described = Describe(step, o);
+        if (!o.injected) {
+          // The step made no n-th call: it ran without a fault, as the reference.
+          EXPECT_EQ(described, "");
+          break;
+        }
+        reached.insert(faults::NameOf(call));
+        if (!described.empty()) {
+          EXPECT_TRUE(IsDocumented(faults::NameOf(call), described)) << described;
+        }
+        outcomes[faults::NameOf(call)].insert(described.empty() ? "as without the fault"
+                                                                : described);
       }
     }
   }
   EXPECT_EQ(CountGdiObjects(), gdiObjects);
-  for (const auto& [step, calls] : kCallsEachStepReaches) {
-    for (const std::string& call : calls)
-      EXPECT_EQ(reached[step].count(call), 1u) << NameOf(step) << " never reached " << call;
-  }
-  std::printf("%d runs\n", runs);
-  for (const auto& [where, what] : outcomes) {
+  for (const std::string& call : kCallsEachStepReaches.at(step))
+    EXPECT_EQ(reached.count(call), 1u) << NameOf(step) << " never reached " << call;
+  std::printf("%s: %d runs\n", NameOf(step), runs);
+  for (const auto& [call, what] : outcomes) {
     for (const std::string& outcome : what)
-      std::printf("%-40s %s\n", where.c_str(), outcome.c_str());
+      std::printf("%-28s %s\n", call.c_str(), outcome.c_str());
   }
 }
+
+// One test per step, named after it (FaultSweep.EveryCallFailingInTurn/FirstPaint), so that a
+// failure names its step and each step can run on its own.
+std::string TestNameOf(const testing::TestParamInfo<Step>& info) {
+  constexpr const char* kNames[] = {"Registration", "FirstPaint", "LaterPaint", "TimerTick"};
+  return kNames[static_cast<int>(info.param)];
+}
+INSTANTIATE_TEST_SUITE_P(, FaultSweep,
+                         testing::Values(Step::kRegistration, Step::kFirstPaint, Step::kLaterPaint,
+                                         Step::kTick),
+                         TestNameOf);
 
 }  // namespace

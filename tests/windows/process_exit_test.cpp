@@ -5,7 +5,6 @@
 #include <map>
 #include <string>
 
-#include "plugin_library.h"
 #include "test_files.h"
 #include "windows_headers.h"
 
@@ -26,8 +25,7 @@ std::map<std::string, std::string> Snapshot(const std::string& directory) {
 
 // Runs the exit child beside this program; answers its exit code, or -1 when it did not end.
 long RunExitChild(const std::string& path, const char* how) {
-  std::string child = PluginPath();
-  child.replace(child.find_last_of('\\') + 1, std::string::npos, "meq_exit_child.exe");
+  const std::string child = BesideThisProgram("meq_exit_child.exe");
   std::string commandLine = "\"" + child + "\" \"" + path + "\" " + how;
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;

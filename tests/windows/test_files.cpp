@@ -110,3 +110,11 @@ std::vector<std::string> ListDirectory(const std::string& directory) {
   std::sort(names.begin(), names.end());
   return names;
 }
+
+std::string BesideThisProgram(const std::string& fileName) {
+  char buffer[MAX_PATH * 2];
+  const DWORD length = ::GetModuleFileNameA(nullptr, buffer, sizeof buffer);
+  std::string path(buffer, length < sizeof buffer ? length : 0);
+  path.erase(path.find_last_of('\\') + 1);  // npos + 1: nothing left
+  return path + fileName;
+}

@@ -27,5 +27,8 @@ bool SaveInPlace(const std::string& path, const std::string& bytes);
 bool SaveByRename(const std::string& path, const std::string& bytes);
 std::optional<std::string> ReadBytes(const std::string& path);
 bool FileExists(const std::string& path);
+// The path of a file in the running program's folder, where the helper programs are built.
+std::string BesideThisProgram(const std::string& fileName);
+
 // The names of the files and directories in a directory, sorted.
 std::vector<std::string> ListDirectory(const std::string& directory);

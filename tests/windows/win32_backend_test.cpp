@@ -2,10 +2,12 @@
 // calls (code-page-932 text, shared files, the timer callback's calling convention).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "balloon_colours.h"
@@ -182,25 +184,58 @@ TEST(Win32Backend, DrawingForwardsPaintAsGdiDoes) {
   EXPECT_TRUE(painted.SameArea(expected, RECT{0, 0, 120, 60}));
 }
 
-// Answers whether a window made on another thread counts as the asking thread's.
-bool IsWindowOfOtherThreadOwnedByCaller() {
+HWND MakePopup(const char* title) {
+  return ::CreateWindowExA(0, "STATIC", title, WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                           nullptr);
+}
+
+// Runs `ask` while another thread has a window, which it is given; answers what `ask` answered.
+template <typename Ask>
+auto AskWhileAnotherThreadHasAWindow(Ask ask) {
   HWND other = nullptr;
   HANDLE made = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
   HANDLE done = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
   std::thread owner([&] {
-    other = ::CreateWindowExA(0, "STATIC", "other", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                              nullptr, nullptr);
+    other = MakePopup("other");
     ::SetEvent(made);
     ::WaitForSingleObject(done, 10000);
     ::DestroyWindow(other);
   });
   ::WaitForSingleObject(made, 10000);
-  const bool ours = platform::IsWindowOfCurrentThread(Wnd(other));
+  const auto answer = ask(other);
   ::SetEvent(done);
   owner.join();
   ::CloseHandle(made);
   ::CloseHandle(done);
-  return ours;
+  return answer;
+}
+
+// Answers whether a window made on another thread counts as the asking thread's.
+bool IsWindowOfOtherThreadOwnedByCaller() {
+  return AskWhileAnotherThreadHasAWindow(
+      [](HWND other) { return platform::IsWindowOfCurrentThread(Wnd(other)); });
+}
+
+// The windows that an enumeration of the calling thread's windows hands on, in its order.
+std::vector<HWND> WindowsOfThisThread() {
+  std::vector<HWND> listed;
+  platform::EnumerateWindowsOfCurrentThread(
+      [](platform::Window window, void* list) {
+        static_cast<std::vector<HWND>*>(list)->push_back(reinterpret_cast<HWND>(window));
+        return true;
+      },
+      &listed);
+  return listed;
+}
+
+// The given windows in the order in which they appear in `listed`; those missing are left out.
+std::vector<HWND> InListedOrder(const std::vector<HWND>& listed, std::vector<HWND> windows) {
+  std::vector<HWND> ordered;
+  for (HWND window : listed) {
+    if (std::find(windows.begin(), windows.end(), window) != windows.end())
+      ordered.push_back(window);
+  }
+  return ordered;
 }
 
 TEST(Win32Backend, WindowsOfThisThreadAndTheirProperties) {
@@ -208,25 +243,48 @@ TEST(Win32Backend, WindowsOfThisThreadAndTheirProperties) {
   const platform::Window window = Wnd(balloon.handle());
   EXPECT_TRUE(platform::IsWindowOfCurrentThread(window));
   EXPECT_FALSE(IsWindowOfOtherThreadOwnedByCaller());
-  EXPECT_FALSE(platform::IsWindowOfCurrentThread(platform::GetDesktopWindow()));
+  EXPECT_FALSE(platform::IsWindowOfCurrentThread(Wnd(::GetDesktopWindow())));
   // A handle whose window is gone belongs to no thread: the plug-in's check of its known
   // balloon relies on it.
-  HWND gone = ::CreateWindowExA(0, "STATIC", "gone", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                nullptr, nullptr);
+  HWND gone = MakePopup("gone");
   ASSERT_NE(gone, nullptr);
   ::DestroyWindow(gone);
   EXPECT_FALSE(platform::IsWindowOfCurrentThread(Wnd(gone)));
 
   EXPECT_EQ(platform::GetWindowProperty(window, "__QWA_FUKIDASHI_TAG"), reinterpret_cast<void*>(1));
   EXPECT_EQ(platform::GetWindowProperty(window, "no such property"), nullptr);
+}
 
-  // The top-level windows are the desktop's children; this one is among them.
-  bool found = false;
-  for (platform::Window w = platform::GetWindow(platform::GetDesktopWindow(), platform::kGwChild);
-       w != nullptr; w = platform::GetWindow(w, platform::kGwHwndNext)) {
-    found = found || w == window;
-  }
-  EXPECT_TRUE(found);
+TEST(Win32Backend, EnumeratesTheWindowsOfThisThreadOnlyHighestFirst) {
+  // Made one after the other, each new one above the ones before.
+  HWND low = MakePopup("low");
+  HWND middle = MakePopup("middle");
+  HWND high = MakePopup("high");
+  ASSERT_TRUE(low != nullptr && middle != nullptr && high != nullptr);
+  EXPECT_EQ(InListedOrder(WindowsOfThisThread(), {low, middle, high}),
+            (std::vector<HWND>{high, middle, low}));
+  ::SetWindowPos(low, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  EXPECT_EQ(InListedOrder(WindowsOfThisThread(), {low, middle, high}),
+            (std::vector<HWND>{low, high, middle}));
+
+  // Every window handed on is this thread's; another thread's window is not among them.
+  const auto [listed, other] = AskWhileAnotherThreadHasAWindow(
+      [](HWND window) { return std::make_pair(WindowsOfThisThread(), window); });
+  EXPECT_EQ(std::count(listed.begin(), listed.end(), other), 0);
+  for (HWND window : listed)
+    EXPECT_EQ(::GetWindowThreadProcessId(window, nullptr), ::GetCurrentThreadId());
+
+  // A visitor that answers false ends the enumeration.
+  int visits = 0;
+  platform::EnumerateWindowsOfCurrentThread(
+      [](platform::Window, void* count) {
+        ++*static_cast<int*>(count);
+        return false;
+      },
+      &visits);
+  EXPECT_EQ(visits, 1);
+  for (HWND window : {low, middle, high})
+    ::DestroyWindow(window);
 }
 
 struct TimerCall {
@@ -255,7 +313,7 @@ TEST(Win32Backend, TimerCallsItsCallbackUntilKilled) {
   const platform::Window window = Wnd(balloon.handle());
 
   EXPECT_EQ(platform::SetTimer(window, 7, 20, &RecordTimerCall), 7u);
-  for (int i = 0; i < 100 && call.count < 3; ++i)
+  for (int i = 0; i < 600 && call.count < 3; ++i)  // 30 s at the most, for 60 ms of ticks
     balloon.PumpFor(0.05);
   EXPECT_GE(call.count, 3);
   EXPECT_EQ(call.window, window);
