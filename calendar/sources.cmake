@@ -1,5 +1,6 @@
 set(MEQ_CALENDAR_SOURCES
   calendar/calendar_date.cpp
+  calendar/current_law.cpp
   calendar/date_format.cpp
   calendar/day_number.cpp
   calendar/holidays.cpp
