@@ -8,7 +8,7 @@
 
 namespace {
 
-// Room for the DLL's path: whatever the system's GetModuleFilePath answers, in the ANSI code page.
+// Room for the DLL's path in the ANSI code page.
 constexpr size_t kModulePathBytes = 4096;
 
 // The settings file as the latest look found it. A fixed block rather than heap memory, like the
@@ -16,11 +16,10 @@ constexpr size_t kModulePathBytes = 4096;
 struct SettingsFile {
   bool pathKnown;
   char path[kModulePathBytes + sizeof kSettingsFileName];
-  // `attributes` is what the file looked like when it was read last; `readable`, whether that
-  // read reached the file's end or the read's limit, so that `settings` holds what it sets.
-  bool looked;
+  // Whether `settings` holds what the file sets, as it was read when it looked like
+  // `attributes`.
+  bool read;
   platform::FileAttributes attributes;
-  bool readable;
   CalendarSettings settings;
   uint8_t text[kSettingsTextMaxBytes];
 };
@@ -40,20 +39,19 @@ bool FindSettingsPath() {
   return true;
 }
 
-// Opens the file, reads it once and closes it; false when it cannot be opened.
+// Opens the file, reads it once and closes it; false when it cannot be opened or read.
 bool ReadSettingsFile(const platform::FileAttributes& attributes) {
   platform::File opened = platform::OpenFileShared(file.path);
   if (opened == nullptr)
     return false;
   const size_t got = platform::ReadFileBytes(opened, file.text, kSettingsTextMaxBytes);
   platform::CloseFile(opened);
-  // Fewer bytes than the file had is a read error, or a file cut short meanwhile, which changed
-  // its size and will be read again.
+  // Fewer bytes than the file had is a read error, or a file cut short meanwhile.
   const uint64_t wanted =
       attributes.size < kSettingsTextMaxBytes ? attributes.size : kSettingsTextMaxBytes;
-  file.readable = got >= wanted;
-  if (file.readable)
-    ReadSettingsText(file.text, got, attributes.size > got, &file.settings);
+  if (got < wanted)
+    return false;
+  ReadSettingsText(file.text, got, attributes.size > got, &file.settings);
   return true;
 }
 
@@ -65,14 +63,15 @@ void LookAtSettingsFile() {
     file.pathKnown = FindSettingsPath();
   platform::FileAttributes attributes;
   if (!file.pathKnown || !platform::QueryFileAttributes(file.path, &attributes)) {
-    file.looked = false;
+    file.read = false;
     return;
   }
-  if (!file.looked || !(file.attributes == attributes)) {
-    file.looked = ReadSettingsFile(attributes);
+  if (!file.read || !(file.attributes == attributes)) {
+    // A file that cannot be opened or read now is tried again at the next paint.
+    file.read = ReadSettingsFile(attributes);
     file.attributes = attributes;
   }
-  if (file.looked && file.readable)
+  if (file.read)
     inForce = &file.settings;
 }
 
@@ -82,7 +81,6 @@ const CalendarSettings& SettingsInForce() {
 
 void ForgetSettingsFile() {
   file.pathKnown = false;
-  file.looked = false;
-  file.readable = false;
+  file.read = false;
   inForce = &kDefaultSettings;
 }

@@ -5,8 +5,8 @@
 // sharing, read once (its first kSettingsTextMaxBytes bytes) and closed at once; what it sets
 // holds from that paint on. The file is never written. When there is no such file (or it is a
 // folder, or the DLL's own path cannot be had), the settings are the defaults: the 2002 rules
-// and no days off. So they are, until the next paint, when the file cannot be opened; and until
-// the file changes, when it opens but cannot be read to its end (or to the read's limit).
+// and no days off. So they are for a paint at which the file cannot be opened or read to its
+// end (or to the read's limit); the next paint reads it again.
 #pragma once
 
 #include "plugin/settings_text.h"

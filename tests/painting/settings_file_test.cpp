@@ -254,17 +254,18 @@ TEST_F(SettingsFileTest, AChangeShowsAtTheNextPaint) {
   }
 }
 
-// A file that opens but cannot be read to its end gives the defaults until it changes.
-TEST_F(SettingsFileTest, AReadErrorGivesTheDefaultsUntilTheFileChanges) {
+// A file that opens but cannot be read to its end gives the defaults at that paint, and the
+// next paint reads it again.
+TEST_F(SettingsFileTest, AReadErrorGivesTheDefaultsForThatPaint) {
   Register(2009, 5);  // no memo file: every read is the settings file's
   Save("[calendar]\nholidays=current\n");
   portable::FailFileReadsAfter(12);
   EXPECT_EQ(PaintDays(), kMay2009Rules2002);
+  EXPECT_EQ(PaintDays(), kMay2009Rules2002) << "the reads still fail";
   portable::FailFileReadsAfter(-1);
-  EXPECT_EQ(PaintDays(), kMay2009Rules2002);
-  EXPECT_EQ(portable::SharedFileOpens(), 1) << "not read again while it stays as it was";
-  Save("[calendar]\nholidays=current\n");
   EXPECT_EQ(PaintDays(), kMay2009CurrentLaw);
+  EXPECT_EQ(PaintDays(), kMay2009CurrentLaw);
+  EXPECT_EQ(portable::SharedFileOpens(), 3) << "read again until a read succeeds, then no more";
   EXPECT_EQ(portable::OpenFiles(), 0);
 }
 

@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -217,6 +219,21 @@ TEST(SettingsText, TheLineThatTheReadCutsIsNotRead) {
   EXPECT_EQ(ReadOf("[calendar]\nholidays=current", true), kDefaults) << "no whole line";
   EXPECT_EQ(ReadOf(Utf16Le(u"[daysoff]\r\n12-29\r\n12-31"), true), (Read{k2002, {"12-29"}, {}}))
       << "UTF-16";
+}
+
+// The sample of the packages, in UTF-8 and with LF as the repository keeps it and with CR LF as
+// the package has it (its code page 932 form differs only in its comments and notes): the
+// current law and the days off from 29 December to 3 January.
+TEST(SettingsText, TheSampleFileOfThePackages) {
+  std::ifstream in(MEQ_SAMPLE_SETTINGS, std::ios::binary);
+  const std::string sample{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  ASSERT_FALSE(sample.empty()) << MEQ_SAMPLE_SETTINGS;
+  std::string crlf;
+  for (char c : sample)
+    crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  const Read expected{kCurrent, {"01-01", "01-02", "01-03", "12-29", "12-30", "12-31"}, {}};
+  EXPECT_EQ(ReadOf(sample), expected);
+  EXPECT_EQ(ReadOf(crlf), expected);
 }
 
 }  // namespace
