@@ -201,6 +201,19 @@ TEST_F(SettingsFileTest, WithoutTheModulesPathTheDefaults) {
   EXPECT_EQ(portable::SharedFileOpens(), 0);
 }
 
+// A module path without a folder names no place for the file: it is not looked for in the
+// current directory.
+TEST_F(SettingsFileTest, AModulePathWithoutAFolderGivesTheDefaults) {
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(dir());
+  Save("[calendar]\nholidays=current\n");
+  portable::SetModuleFilePath(portable::SimulatedModule(), "MEQ_QWA.dll");
+  Register(2009, 5);
+  const auto painted = PaintDays();
+  std::filesystem::current_path(before);
+  EXPECT_EQ(painted, kMay2009Rules2002);
+}
+
 // The folder's name ends in 表 (0x95 0x5C), whose second byte is a backslash only to a walk that
 // does not know code page 932: the file is looked for inside that folder.
 TEST_F(SettingsFileTest, TheFolderOfTheModuleUnderCodePage932) {
