@@ -26,9 +26,7 @@ void DaysOff::Finish() {
   dateCount_ = static_cast<int32_t>(std::unique(dates_, dates_ + dateCount_) - dates_);
 }
 
-bool DaysOff::Contains(const CalendarDate& date) const {
-  if (empty_)
-    return false;
+bool DaysOff::ContainsDay(const CalendarDate& date) const {
   if (date.day >= 1 && date.day <= 31 && (EveryYear(date.month) & (uint32_t{1} << date.day)) != 0)
     return true;
   return std::binary_search(dates_, dates_ + dateCount_, date.dayNumber);

@@ -24,16 +24,20 @@ class DaysOff {
   // Orders the dates for Contains; called once after the last AddDate.
   void Finish();
 
-  bool Contains(const CalendarDate& date) const;
+  bool Contains(const CalendarDate& date) const { return !empty_ && ContainsDay(date); }
   bool empty() const { return empty_; }
 
   // Bit d is set when day d of the month is a day off every year.
-  uint32_t EveryYear(int32_t month) const { return month >= 1 && month <= 12 ? everyYear_[month] : 0; }
+  uint32_t EveryYear(int32_t month) const {
+    return month >= 1 && month <= 12 ? everyYear_[month] : 0;
+  }
   // The single dates, ascending and each once after Finish.
   const int32_t* dates() const { return dates_; }
   int32_t dateCount() const { return dateCount_; }
 
  private:
+  bool ContainsDay(const CalendarDate& date) const;
+
   uint32_t everyYear_[13] = {};
   int32_t dates_[kMaxDates] = {};
   int32_t dateCount_ = 0;

@@ -53,12 +53,15 @@ inline Characters DecodeUtf8(const std::string& bytes, bool* valid) {
   *valid = true;
   for (size_t at = 0; at < bytes.size();) {
     const uint8_t lead = static_cast<uint8_t>(bytes[at]);
-    const size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2
-                          : lead >= 0xE0 && lead <= 0xEF                 ? 3
-                          : lead >= 0xF0 && lead <= 0xF4                 ? 4
-                                                                         : 0;
-    char32_t codePoint = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F
-                                                                                      : lead & 0x07;
+    const size_t length = lead < 0x80                    ? 1
+                          : lead >= 0xC2 && lead <= 0xDF ? 2
+                          : lead >= 0xE0 && lead <= 0xEF ? 3
+                          : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                         : 0;
+    char32_t codePoint = length == 1   ? lead
+                         : length == 2 ? lead & 0x1F
+                         : length == 3 ? lead & 0x0F
+                                       : lead & 0x07;
     bool whole = length > 0 && at + length <= bytes.size();
     for (size_t i = 1; whole && i < length; ++i) {
       const uint8_t next = static_cast<uint8_t>(bytes[at + i]);

@@ -41,8 +41,8 @@ std::string Describe(const reference::Settings& settings) {
 void Compare(const CalendarSettings& got, const reference::Settings& expected, const char* how) {
   const reference::Settings read = Written(got);
   if (!(read == expected))
-    fuzzing::Fail(std::string(how) + ": " + Describe(read) + "; the reference: " +
-                  Describe(expected));
+    fuzzing::Fail(std::string(how) + ": " + Describe(read) +
+                  "; the reference: " + Describe(expected));
 }
 
 }  // namespace

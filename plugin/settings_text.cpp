@@ -138,14 +138,14 @@ void ReadLine(Span line, Section* section, CalendarSettings* settings) {
     const Span inside{line.text, line.begin + 1, line.end};
     const bool closed = inside.SplitAt(']', &before, &after) && after.size() == 0;
     const Span name = before.Trimmed();
-    *section = !closed                ? Section::kNone
+    *section = !closed               ? Section::kNone
                : name.Is("calendar") ? Section::kCalendar
                : name.Is("daysoff")  ? Section::kDaysOff
                                      : Section::kNone;
   } else if (*section == Section::kCalendar) {
     if (line.SplitAt('=', &before, &after) && before.Trimmed().Is("holidays")) {
-      settings->holidays = after.Trimmed().Is("current") ? HolidayRules::kCurrentLaw
-                                                         : HolidayRules::kRulesOf2002;
+      settings->holidays =
+          after.Trimmed().Is("current") ? HolidayRules::kCurrentLaw : HolidayRules::kRulesOf2002;
     }
   } else if (*section == Section::kDaysOff) {
     ReadDayOff(line.Before('=').Trimmed(), &settings->daysOff);

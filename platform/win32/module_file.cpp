@@ -17,13 +17,13 @@ bool GetModuleFilePath(Module module, char* buffer, size_t size) {
   // The wide path and its conversion, so that the answer is in the ANSI code page also when the
   // host switched the file functions to the OEM code page (SetFileApisToOEM).
   wchar_t wide[kWidePathUnits];
-  const DWORD units = MEQ_SYSTEM_CALL(GetModuleFileNameW)(win32::ToNative(module), wide,
-                                                          kWidePathUnits);
+  const DWORD units =
+      MEQ_SYSTEM_CALL(GetModuleFileNameW)(win32::ToNative(module), wide, kWidePathUnits);
   if (units == 0 || units >= kWidePathUnits)
     return false;  // failed, or cut to the buffer
   const int capacity = size < kWidePathUnits * 4 ? static_cast<int>(size) : kWidePathUnits * 4;
-  const int bytes = MEQ_SYSTEM_CALL(WideCharToMultiByte)(CP_ACP, 0, wide, static_cast<int>(units) + 1,
-                                                         buffer, capacity, nullptr, nullptr);
+  const int bytes = MEQ_SYSTEM_CALL(WideCharToMultiByte)(
+      CP_ACP, 0, wide, static_cast<int>(units) + 1, buffer, capacity, nullptr, nullptr);
   if (bytes <= 0)
     return false;
   // A character that the code page cannot write became a stand-in, and the path would name

@@ -51,8 +51,8 @@ template <typename Check>
 int32_t ForEveryDate(int32_t first, int32_t last, Check check) {
   int32_t dates = 0;
   using namespace std::chrono;
-  for (sys_days day = sys_days{year{first} / January / 1}; day <= sys_days{year{last} / December / 31};
-       day += days{1}) {
+  for (sys_days day = sys_days{year{first} / January / 1};
+       day <= sys_days{year{last} / December / 31}; day += days{1}) {
     const year_month_day ymd{day};
     check(static_cast<int32_t>(int{ymd.year()}), static_cast<int32_t>(unsigned{ymd.month()}),
           static_cast<int32_t>(unsigned{ymd.day()}));
@@ -93,8 +93,8 @@ struct FixedHoliday {
   int32_t firstYear;  // the first year in which the date was a holiday
 };
 constexpr FixedHoliday kFixedHolidaysTo1969[] = {
-    {1, 1, 1949},   {1, 15, 1949},  {2, 11, 1967}, {4, 29, 1949},  {5, 3, 1949},
-    {5, 5, 1949},   {9, 15, 1966},  {10, 10, 1966}, {11, 3, 1948}, {11, 23, 1948},
+    {1, 1, 1949}, {1, 15, 1949}, {2, 11, 1967},  {4, 29, 1949}, {5, 3, 1949},
+    {5, 5, 1949}, {9, 15, 1966}, {10, 10, 1966}, {11, 3, 1948}, {11, 23, 1948},
 };
 struct EquinoxesOfYear {
   int32_t year, marchDay, septemberDay;
@@ -156,14 +156,14 @@ TEST(CurrentLaw, RulesBeyondThePublishedYears) {
     int32_t year, month, day;
     CurrentLawDay expected;
   } cases[] = {
-      {2051, 1, 9, CurrentLawDay::kNationalHoliday},     // Coming of Age Day, second Monday
-      {2051, 2, 23, CurrentLawDay::kNationalHoliday},    // the Emperor's Birthday
-      {2053, 5, 6, CurrentLawDay::kSubstituteHoliday},   // 4 May a Sunday: the Tuesday after 5 May
-      {2054, 9, 22, CurrentLawDay::kCitizensHoliday},    // between Monday 21 and the equinox
-      {2060, 7, 19, CurrentLawDay::kNationalHoliday},    // Marine Day, third Monday
-      {2060, 10, 11, CurrentLawDay::kNationalHoliday},   // Sports Day, second Monday
-      {2060, 8, 11, CurrentLawDay::kNationalHoliday},    // Mountain Day
-      {2060, 12, 23, CurrentLawDay::kOrdinaryDay},       // no Emperor's Birthday since 2019
+      {2051, 1, 9, CurrentLawDay::kNationalHoliday},    // Coming of Age Day, second Monday
+      {2051, 2, 23, CurrentLawDay::kNationalHoliday},   // the Emperor's Birthday
+      {2053, 5, 6, CurrentLawDay::kSubstituteHoliday},  // 4 May a Sunday: the Tuesday after 5 May
+      {2054, 9, 22, CurrentLawDay::kCitizensHoliday},   // between Monday 21 and the equinox
+      {2060, 7, 19, CurrentLawDay::kNationalHoliday},   // Marine Day, third Monday
+      {2060, 10, 11, CurrentLawDay::kNationalHoliday},  // Sports Day, second Monday
+      {2060, 8, 11, CurrentLawDay::kNationalHoliday},   // Mountain Day
+      {2060, 12, 23, CurrentLawDay::kOrdinaryDay},      // no Emperor's Birthday since 2019
       {9999, 11, 3, CurrentLawDay::kNationalHoliday},
       {9999, 1, 1, CurrentLawDay::kNationalHoliday},
   };
@@ -209,8 +209,7 @@ TEST(CurrentLaw, EquinoxDaysByTheApproximation) {
   // 21.8510 + 0.242194 * 120 - 30 and 24.2488 + 0.242194 * 120 - 30
   for (int32_t year = 2100; year <= 9999; ++year) {
     ASSERT_EQ(CurrentVernalEquinoxDayOfMarch(year), meanYearDay(year, 3, 20914280)) << year;
-    ASSERT_EQ(CurrentAutumnalEquinoxDayOfSeptember(year), meanYearDay(year, 9, 23312080))
-        << year;
+    ASSERT_EQ(CurrentAutumnalEquinoxDayOfSeptember(year), meanYearDay(year, 9, 23312080)) << year;
   }
   EXPECT_EQ(CurrentVernalEquinoxDayOfMarch(9999), 19);
   // Years no 32-bit day number reaches still answer a day or none, without overflow.

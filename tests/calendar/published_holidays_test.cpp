@@ -87,8 +87,8 @@ TEST(PublishedCalendar, EveryDateOf1996To2002InItsColour) {
     const auto found = published.find(ymd);
     CellColour expected = WeekdayColour(ChronoWeekday(date.year, date.month, date.day));
     if (found != published.end())
-      expected = found->second->kind == PublishedKind::kSubstitute ? CellColour::kGreen
-                                                                   : CellColour::kRed;
+      expected =
+          found->second->kind == PublishedKind::kSubstitute ? CellColour::kGreen : CellColour::kRed;
     const auto difference = kIntendedDifferences.find(ymd);
     if (difference != kIntendedDifferences.end())
       expected = difference->second;

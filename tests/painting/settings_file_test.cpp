@@ -25,9 +25,11 @@ constexpr platform::Colour kBlue = platform::Rgb(0, 0, 255);
 constexpr platform::Colour kWhite = platform::Rgb(255, 255, 255);
 
 const char* ColourName(platform::Colour colour) {
-  return colour == kRed ? "red" : colour == kGreen ? "green" : colour == kBlue ? "blue"
-         : colour == kWhite                                                  ? "white"
-                                                                             : "other";
+  return colour == kRed     ? "red"
+         : colour == kGreen ? "green"
+         : colour == kBlue  ? "blue"
+         : colour == kWhite ? "white"
+                            : "other";
 }
 
 class SettingsFileTest : public PluginTest {
@@ -219,8 +221,7 @@ TEST_F(SettingsFileTest, AModulePathWithoutAFolderGivesTheDefaults) {
 TEST_F(SettingsFileTest, TheFolderOfTheModuleUnderCodePage932) {
   const std::string folder = "\x95\x5c";
   std::filesystem::create_directory(dir() / folder);
-  portable::SetModuleFilePath(portable::SimulatedModule(),
-                              HostPathOf(folder + "\\MEQ_QWA.dll"));
+  portable::SetModuleFilePath(portable::SimulatedModule(), HostPathOf(folder + "\\MEQ_QWA.dll"));
   WriteFile(dir() / folder / "MEQ_QWA.ini", "[calendar]\nholidays=current\n");
   Register(2009, 5);
   EXPECT_EQ(PaintDays(), kMay2009CurrentLaw);
@@ -240,10 +241,8 @@ TEST_F(SettingsFileTest, AChangeShowsAtTheNextPaint) {
     std::map<int, platform::Colour> colours;
   } saves[] = {
       {"the current law", "[calendar]\nholidays=current\n", false, kMay2009CurrentLaw},
-      {"the same size, another value", "[calendar]\nholidays=cUrrent\n", false,
-       kMay2009CurrentLaw},
-      {"the same size, the 2002 rules", "[calendar]\nholidays=2002xxx\n", false,
-       kMay2009Rules2002},
+      {"the same size, another value", "[calendar]\nholidays=cUrrent\n", false, kMay2009CurrentLaw},
+      {"the same size, the 2002 rules", "[calendar]\nholidays=2002xxx\n", false, kMay2009Rules2002},
       {"by rename", "[calendar]\nholidays=current\n[daysoff]\n05-07\n", true,
        May2009({{6, kGreen}, {7, kRed}})},
       {"deleted", "", false, kMay2009Rules2002},

@@ -82,7 +82,8 @@ std::string Example(const std::string& note) {
          "[daysoff]\r\n"
          "12-29                ; every year\r\n"
          "12-30\r\n"
-         "2027-05-06=" + note + " ; one date\r\n";
+         "2027-05-06=" +
+         note + " ; one date\r\n";
 }
 const Read kExampleRead{kCurrent, {"12-29", "12-30"}, {"2027-05-06"}};
 
@@ -119,9 +120,11 @@ TEST(SettingsText, CalendarSection) {
       {"no file content", "", kDefaults},
       {"the current law", "[calendar]\nholidays=current\n", {kCurrent, {}, {}}},
       {"names and value in any case", "[CALENDAR]\nHoliDays=CURRENT", {kCurrent, {}, {}}},
-      {"spaces and tabs around everything", " \t[ calendar ]\t\n \tholidays \t=\t current \t\n",
+      {"spaces and tabs around everything",
+       " \t[ calendar ]\t\n \tholidays \t=\t current \t\n",
        {kCurrent, {}, {}}},
-      {"comments after the lines", "# settings\n[calendar] ; the rules\nholidays=current # now\n",
+      {"comments after the lines",
+       "# settings\n[calendar] ; the rules\nholidays=current # now\n",
        {kCurrent, {}, {}}},
       {"lone CR line ends", "[calendar]\rholidays=current\r", {kCurrent, {}, {}}},
       {"the key before any section", "holidays=current\n", kDefaults},
@@ -138,7 +141,8 @@ TEST(SettingsText, CalendarSection) {
       {"an unknown key", "[calendar]\nholiday=current\nrules=current\n", kDefaults},
       {"the last value counts", "[calendar]\nholidays=current\nholidays=2002\n", kDefaults},
       {"the last value counts, in a second section",
-       "[calendar]\nholidays=2002\n[daysoff]\n[calendar]\nholidays=current\n", {kCurrent, {}, {}}},
+       "[calendar]\nholidays=2002\n[daysoff]\n[calendar]\nholidays=current\n",
+       {kCurrent, {}, {}}},
       {"a NUL in the value", "[calendar]\nholidays=current\0\n"s, kDefaults},
       {"a NUL in the key", "[calendar]\nholi\0days=current\n"s, kDefaults},
       {"a lone Shift-JIS lead byte after the value", "[calendar]\nholidays=current\x83\n",
@@ -152,12 +156,14 @@ TEST(SettingsText, CalendarSection) {
 
 TEST(SettingsText, DaysOffSection) {
   const TextCase cases[] = {
-      {"every year and one date", "[daysoff]\n12-31\n2027-05-06\n",
+      {"every year and one date",
+       "[daysoff]\n12-31\n2027-05-06\n",
        {k2002, {"12-31"}, {"2027-05-06"}}},
       {"notes, empty or with any bytes",
        "[DaysOff]\n01-02=\n01-03 = \x83\x5c\n2030-01-04=a=b;c\n2030-01-05=\0\x01\xff\n"s,
        {k2002, {"01-02", "01-03"}, {"2030-01-04", "2030-01-05"}}},
-      {"29 February", "[daysoff]\n02-29\n2028-02-29\n2027-02-29\n",
+      {"29 February",
+       "[daysoff]\n02-29\n2028-02-29\n2027-02-29\n",
        {k2002, {"02-29"}, {"2028-02-29"}}},
       {"days that do not exist",
        "[daysoff]\n02-30\n04-31\n13-01\n00-10\n01-00\n2027-13-01\n2027-00-01\n2027-04-31\n"
@@ -167,22 +173,25 @@ TEST(SettingsText, DaysOffSection) {
        "[daysoff]\n1-03\n01-3\n2027-5-06\n27-05-06\n12/29\n12-29x\n12 -29\n+1-29\n-01-01\n"
        "2027-05-06-\n\xef\xbc\x91\xef\xbc\x92-29\n",
        kDefaults},
-      {"the first and last year", "[daysoff]\n0001-01-01\n9999-12-31\n",
+      {"the first and last year",
+       "[daysoff]\n0001-01-01\n9999-12-31\n",
        {k2002, {}, {"0001-01-01", "9999-12-31"}}},
-      {"an invalid line between valid ones", "[daysoff]\n12-29\n12-32\n12-30\n",
+      {"an invalid line between valid ones",
+       "[daysoff]\n12-29\n12-32\n12-30\n",
        {k2002, {"12-29", "12-30"}, {}}},
-      {"each day once, dates in order", "[daysoff]\n2030-02-01\n12-29\n2029-01-01\n12-29\n"
-                                        "2030-02-01\n",
+      {"each day once, dates in order",
+       "[daysoff]\n2030-02-01\n12-29\n2029-01-01\n12-29\n"
+       "2030-02-01\n",
        {k2002, {"12-29"}, {"2029-01-01", "2030-02-01"}}},
-      {"a comment for a date", "[daysoff]\n; 12-29\n# 12-30\n12-31 # 12-28\n",
+      {"a comment for a date",
+       "[daysoff]\n; 12-29\n# 12-30\n12-31 # 12-28\n",
        {k2002, {"12-31"}, {}}},
       {"dates before any section", "12-29\n2027-05-06\n", kDefaults},
-      {"dates in an unknown section", "[daysoff]\n12-29\n[holidays]\n12-30\n",
+      {"dates in an unknown section",
+       "[daysoff]\n12-29\n[holidays]\n12-30\n",
        {k2002, {"12-29"}, {}}},
-      {"a NUL in the date", "[daysoff]\n12-2\09\n12-30\n"s,
-       {k2002, {"12-30"}, {}}},
-      {"binary bytes", "\x00\x01\x02[daysoff]\xff\xfe\n\x80\x81\n12-29\n"s,
-       kDefaults},
+      {"a NUL in the date", "[daysoff]\n12-2\09\n12-30\n"s, {k2002, {"12-30"}, {}}},
+      {"binary bytes", "\x00\x01\x02[daysoff]\xff\xfe\n\x80\x81\n12-29\n"s, kDefaults},
       {"both sections", Example("x"), kExampleRead},
   };
   for (const TextCase& c : cases)

@@ -377,13 +377,13 @@ const std::vector<std::string> kMemoFileCalls = {"GetFileAttributesExW",
                                                  "_fseeki64",
                                                  "fread",
                                                  "fclose"};
+std::vector<std::string> WithTheModulesPath(std::vector<std::string> calls) {
+  calls.insert(calls.end(), {"GetModuleFileNameW", "WideCharToMultiByte"});
+  return calls;
+}
 const std::map<Step, std::vector<std::string>> kCallsEachStepReaches = {
     {Step::kRegistration, {"malloc", "fopen", "fclose", "KillTimer"}},
-    {Step::kFirstPaint, [] {
-       std::vector<std::string> calls = kMemoFileCalls;
-       calls.insert(calls.end(), {"GetModuleFileNameW", "WideCharToMultiByte"});
-       return calls;
-     }()},
+    {Step::kFirstPaint, WithTheModulesPath(kMemoFileCalls)},
     {Step::kLaterPaint, kMemoFileCalls},
     {Step::kTick, kMemoFileCalls},
 };

@@ -28,8 +28,8 @@ DcState CaptureDcState(HDC dc) {
 
 void LoadInProcess(HMODULE module) {
   pluginState = kInitialPluginState;
-  OnPluginLoad(reinterpret_cast<platform::Module>(module != nullptr ? module
-                                                                    : ::GetModuleHandleA(nullptr)));
+  OnPluginLoad(
+      reinterpret_cast<platform::Module>(module != nullptr ? module : ::GetModuleHandleA(nullptr)));
 }
 
 void UnloadInProcess() {

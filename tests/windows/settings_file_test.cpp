@@ -86,9 +86,9 @@ TEST_F(SettingsFile, SwitchesToTheCurrentLawAndBack) {
 TEST_F(SettingsFile, ALockedFileGivesTheDefaultsWhileLocked) {
   ASSERT_TRUE(WriteBytes(Settings(), "[calendar]\r\nholidays=current\r\n"));
   {
-    const win32_host::FileHandle locked(::CreateFileA(Settings().c_str(), GENERIC_READ, 0,
-                                                      nullptr, OPEN_EXISTING,
-                                                      FILE_ATTRIBUTE_NORMAL, nullptr));
+    const win32_host::FileHandle locked(::CreateFileA(Settings().c_str(), GENERIC_READ, 0, nullptr,
+                                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                                                      nullptr));
     ASSERT_TRUE(locked);
     EXPECT_EQ(DayColour(6), "white");
     EXPECT_EQ(DayColour(6), "white");
