@@ -10,14 +10,14 @@ void DaysOff::AddEveryYear(int32_t month, int32_t day) {
   if (month < 1 || month > 12 || day < 1 || day > 31)
     return;
   everyYear_[month] |= uint32_t{1} << day;
-  empty_ = false;
+  any_ = true;
 }
 
 bool DaysOff::AddDate(int32_t dayNumber) {
   if (dateCount_ == kMaxDates)
     return false;
   dates_[dateCount_++] = dayNumber;
-  empty_ = false;
+  any_ = true;
   return true;
 }
 

@@ -24,8 +24,8 @@ class DaysOff {
   // Orders the dates for Contains; called once after the last AddDate.
   void Finish();
 
-  bool Contains(const CalendarDate& date) const { return !empty_ && ContainsDay(date); }
-  bool empty() const { return empty_; }
+  bool Contains(const CalendarDate& date) const { return any_ && ContainsDay(date); }
+  bool empty() const { return !any_; }
 
   // Bit d is set when day d of the month is a day off every year.
   uint32_t EveryYear(int32_t month) const {
@@ -41,5 +41,7 @@ class DaysOff {
   uint32_t everyYear_[13] = {};
   int32_t dates_[kMaxDates] = {};
   int32_t dateCount_ = 0;
-  bool empty_ = true;
+  // All zeros when there is no day off, so that a DaysOff in static storage takes no room in the
+  // DLL's file.
+  bool any_ = false;
 };

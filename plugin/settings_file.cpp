@@ -25,8 +25,9 @@ struct SettingsFile {
 };
 
 constinit SettingsFile file{};
-constexpr CalendarSettings kDefaultSettings{};
-constinit const CalendarSettings* inForce = &kDefaultSettings;
+// Never changed; not const, so that its zeros take no room in the DLL's file either.
+constinit CalendarSettings defaultSettings{};
+constinit const CalendarSettings* inForce = &defaultSettings;
 
 // The DLL's own folder with the settings file's name; false when the path cannot be had.
 bool FindSettingsPath() {
@@ -58,7 +59,7 @@ bool ReadSettingsFile(const platform::FileAttributes& attributes) {
 }  // namespace
 
 void LookAtSettingsFile() {
-  inForce = &kDefaultSettings;
+  inForce = &defaultSettings;
   if (!file.pathKnown)
     file.pathKnown = FindSettingsPath();
   platform::FileAttributes attributes;
@@ -82,5 +83,5 @@ const CalendarSettings& SettingsInForce() {
 void ForgetSettingsFile() {
   file.pathKnown = false;
   file.read = false;
-  inForce = &kDefaultSettings;
+  inForce = &defaultSettings;
 }
