@@ -421,6 +421,31 @@ TEST(Win32Backend, ModuleFilePathInTheAnsiCodePage) {
   EXPECT_FALSE(platform::GetModuleFilePath(nullptr, path, sizeof path));
 }
 
+// A module path of 1024 UTF-16 units or more is not taken: the backend reads at most 1023.
+TEST(Win32Backend, ModuleFilePathLongerThanTheBackendReads) {
+  TempDirectory directory;
+  std::wstring folder = L"\\\\?\\" + FromCp932(directory.path());
+  std::vector<std::wstring> levels;
+  while (folder.size() < 1100) {
+    folder += std::wstring(200, static_cast<wchar_t>(L'a' + levels.size())) + L"\\";
+    ASSERT_TRUE(::CreateDirectoryW(folder.c_str(), nullptr)) << ::GetLastError();
+    levels.push_back(folder);
+  }
+  const std::wstring dll = folder + L"MEQ_QWA.dll";
+  ASSERT_TRUE(::CopyFileW(FromCp932(PluginPath()).c_str(), dll.c_str(), FALSE));
+  HMODULE module = ::LoadLibraryExW(dll.c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES);
+  ASSERT_NE(module, nullptr) << ::GetLastError();
+  wchar_t wide[2048];
+  EXPECT_GE(::GetModuleFileNameW(module, wide, 2048), 1024u) << "the system gives the whole path";
+  static char path[8192];
+  EXPECT_FALSE(platform::GetModuleFilePath(reinterpret_cast<platform::Module>(module), path,
+                                           sizeof path));
+  ::FreeLibrary(module);
+  ::DeleteFileW(dll.c_str());
+  for (auto level = levels.rbegin(); level != levels.rend(); ++level)
+    ::RemoveDirectoryW(level->c_str());
+}
+
 TEST(Win32Backend, SystemDateIsTodayInUtc) {
   SYSTEMTIME before;
   SYSTEMTIME after;
