@@ -438,8 +438,8 @@ TEST(Win32Backend, ModuleFilePathLongerThanTheBackendReads) {
   wchar_t wide[2048];
   EXPECT_GE(::GetModuleFileNameW(module, wide, 2048), 1024u) << "the system gives the whole path";
   static char path[8192];
-  EXPECT_FALSE(platform::GetModuleFilePath(reinterpret_cast<platform::Module>(module), path,
-                                           sizeof path));
+  EXPECT_FALSE(
+      platform::GetModuleFilePath(reinterpret_cast<platform::Module>(module), path, sizeof path));
   ::FreeLibrary(module);
   ::DeleteFileW(dll.c_str());
   for (auto level = levels.rbegin(); level != levels.rend(); ++level)
