@@ -20,10 +20,11 @@
 
 namespace {
 
-// Registers December 2002 in a temporary directory, with a memo of 20 lines.
+// Registers December 2002 in a temporary directory, with a memo of 20 lines; the plug-in's
+// module lies in the same directory, with the settings file given (none when empty).
 class PaintScene {
  public:
-  PaintScene() {
+  explicit PaintScene(const std::string& settings = "") {
     std::string pattern = (std::filesystem::temp_directory_path() / "meq-bench-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr)
       std::abort();
@@ -32,7 +33,11 @@ class PaintScene {
     for (int i = 1; i <= 20; ++i)
       memo << "memo line " << i << ": \x83\x81\x83\x82\n";
     memo.close();
+    if (!settings.empty())
+      std::ofstream(dir_ / "MEQ_QWA.ini", std::ios::binary) << settings;
     portable::ResetSimulation();
+    portable::SetModuleFilePath(portable::SimulatedModule(),
+                                portable::HostPath((dir_ / "MEQ_QWA.dll").string()));
     portable::SetRecording(false);
     pluginState = kInitialPluginState;
     portable::LoadPlugin();
@@ -60,6 +65,17 @@ void BM_WholePaint(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_WholePaint);
+
+// The same paint under the current law, with days off of every year and single dates.
+void BM_WholePaintCurrentLaw(benchmark::State& state) {
+  PaintScene scene(
+      "[calendar]\nholidays=current\n[daysoff]\n12-29\n12-30\n12-31\n01-02\n01-03\n"
+      "2002-12-27\n2003-05-06\n");
+  for (auto _ : state)
+    scene.Paint();
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_WholePaintCurrentLaw);
 
 }  // namespace
 

@@ -1,7 +1,9 @@
 set(MEQ_CALENDAR_SOURCES
   calendar/calendar_date.cpp
+  calendar/current_law.cpp
   calendar/date_format.cpp
   calendar/day_number.cpp
+  calendar/days_off.cpp
   calendar/holidays.cpp
   calendar/month_grid.cpp
   calendar/utc_clock.cpp

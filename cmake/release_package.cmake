@@ -4,6 +4,7 @@
 #   readme.txt                       Japanese, Shift-JIS (code page 932), CR LF
 #   readme_en.txt, LICENSE.txt       English, CR LF
 #   sample/200212.MEQ                the sample memo
+#   sample/MEQ_QWA.ini               the sample settings file: Shift-JIS, CR LF
 #   SHA256SUMS.txt                   written with the zip, for the files above
 # The "debug" component holds the debug information of both programs. The target release_zip
 # installs both into build/<preset>/release and writes the zip there.
@@ -41,26 +42,33 @@ endfunction()
 meq_split_debug_info(MEQ_QWA MEQ_QWA.dll)
 meq_split_debug_info(balloon_bench balloon_bench.exe)
 
-# The texts get CR LF line ends and the version here. readme.txt is kept in UTF-8 in the
-# repository, where it reads well in a review, and converted to code page 932 at build time;
-# a character that code page 932 lacks fails the build.
+# The texts get CR LF line ends and the version here. readme.txt and the sample settings file
+# are kept in UTF-8 in the repository, where they read well in a review, and converted to code
+# page 932 at build time; a character that code page 932 lacks fails the build.
 foreach(text readme_ja.txt readme_en.txt)
   configure_file(${PROJECT_SOURCE_DIR}/docs/${text} ${release_dir}/text/${text} @ONLY
                  NEWLINE_STYLE CRLF)
 endforeach()
 configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${release_dir}/text/LICENSE.txt @ONLY
                NEWLINE_STYLE CRLF)
-add_custom_command(
-  OUTPUT ${release_dir}/text/readme.txt
-  COMMAND iconv -f UTF-8 -t CP932 -o readme.txt.part readme_ja.txt
-  COMMAND ${CMAKE_COMMAND} -E rename readme.txt.part readme.txt
-  WORKING_DIRECTORY ${release_dir}/text
-  DEPENDS ${release_dir}/text/readme_ja.txt
-  COMMENT "Converting readme.txt to Shift-JIS"
-  VERBATIM)
+configure_file(${PROJECT_SOURCE_DIR}/examples/MEQ_QWA.ini ${release_dir}/text/MEQ_QWA.utf8.ini
+               @ONLY NEWLINE_STYLE CRLF)
+function(meq_to_shift_jis from to)
+  add_custom_command(
+    OUTPUT ${release_dir}/text/${to}
+    COMMAND iconv -f UTF-8 -t CP932 -o ${to}.part ${from}
+    COMMAND ${CMAKE_COMMAND} -E rename ${to}.part ${to}
+    WORKING_DIRECTORY ${release_dir}/text
+    DEPENDS ${release_dir}/text/${from}
+    COMMENT "Converting ${to} to Shift-JIS"
+    VERBATIM)
+endfunction()
+meq_to_shift_jis(readme_ja.txt readme.txt)
+meq_to_shift_jis(MEQ_QWA.utf8.ini MEQ_QWA.ini)
 
 add_custom_target(release_files ALL
-                  DEPENDS ${release_programs} ${release_debug_files} ${release_dir}/text/readme.txt)
+                  DEPENDS ${release_programs} ${release_debug_files} ${release_dir}/text/readme.txt
+                          ${release_dir}/text/MEQ_QWA.ini)
 
 install(PROGRAMS ${release_programs} DESTINATION . COMPONENT package)
 install(FILES ${release_dir}/text/readme.txt ${release_dir}/text/readme_en.txt
@@ -68,6 +76,7 @@ install(FILES ${release_dir}/text/readme.txt ${release_dir}/text/readme_en.txt
         DESTINATION . COMPONENT package)
 install(FILES ${PROJECT_SOURCE_DIR}/examples/sample.MEQ DESTINATION sample RENAME 200212.MEQ
         COMPONENT package)
+install(FILES ${release_dir}/text/MEQ_QWA.ini DESTINATION sample COMPONENT package)
 install(FILES ${release_debug_files} DESTINATION . COMPONENT debug)
 
 set(stage ${release_dir}/stage/${MEQ_PACKAGE_NAME})

@@ -4,10 +4,12 @@
 #include <cstring>
 
 #include "calendar/calendar_date.h"
+#include "calendar/current_law.h"
 #include "calendar/month_grid.h"
 #include "painting/balloon_layout.h"
 #include "painting/palette.h"
 #include "plugin/plugin_state.h"
+#include "plugin/settings_file.h"
 
 namespace {
 
@@ -29,7 +31,27 @@ platform::Colour WeekdayColour(int32_t dayOfWeek) {
   return kWhite;
 }
 
+// Under the current law a holiday of any kind is red and a substitute holiday green, whatever
+// its weekday.
+platform::Colour CurrentLawColour(const CalendarDate& date) {
+  switch (CurrentLawDayOf(date.dayNumber)) {
+    case CurrentLawDay::kNationalHoliday:
+    case CurrentLawDay::kCitizensHoliday:
+      return kHolidayRed;
+    case CurrentLawDay::kSubstituteHoliday:
+      return kSubstituteGreen;
+    case CurrentLawDay::kOrdinaryDay:
+      break;
+  }
+  return WeekdayColour(date.dayOfWeek);
+}
+
 platform::Colour DayColour(CalendarDate& date) {
+  const CalendarSettings& settings = SettingsInForce();
+  if (settings.daysOff.Contains(date))
+    return kHolidayRed;  // the user's own day off, whatever the holiday rules
+  if (settings.holidays == HolidayRules::kCurrentLaw)
+    return CurrentLawColour(date);
   if (date.HolidayCode() != NoHoliday)
     return kHolidayRed;
   if (IsSubstituteHoliday(date))

@@ -12,6 +12,7 @@
 #include "platform/wrapping_math.h"
 #include "plugin/exports.h"
 #include "plugin/plugin_state.h"
+#include "plugin/settings_file.h"
 
 namespace {
 
@@ -134,6 +135,7 @@ extern "C" int32_t Draw(platform::DeviceContext dc, platform::Rect content) noex
   DrawMemoLines(dc, &memoText);
   DrawCaption(dc, content);
   DrawWeekdayRow(dc, content.top);
+  LookAtSettingsFile();  // the holiday rules and days off of the day cells
   DrawDayRows(dc, content.top);
   return 1;
 }

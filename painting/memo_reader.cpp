@@ -58,8 +58,7 @@ bool ReadWindow(const char* path, uint64_t from) {
 }
 
 bool SameFile(uint64_t digest, const platform::FileAttributes& attributes) {
-  return cache.valid && cache.pathDigest == digest && cache.attributes.size == attributes.size &&
-         cache.attributes.lastWriteTime == attributes.lastWriteTime;
+  return cache.valid && cache.pathDigest == digest && cache.attributes == attributes;
 }
 
 // Reads the memo afresh from its top: the encoding and the first line.

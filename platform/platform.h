@@ -123,6 +123,12 @@ bool IsDBCSLeadByte(uint8_t byte);
 // Today's date in Coordinated Universal Time (GetSystemTime): year, month 1 to 12, day 1 to 31.
 void GetSystemUtcDate(int32_t& year, int32_t& month, int32_t& day);
 
+// --- The plug-in's own module ---
+// As GetModuleFileName: the full path of the module's file, zero-terminated in `buffer` of
+// `size` bytes, in the ANSI code page like every path of this interface. False for a null
+// module, and when the path does not fit or has a character that the ANSI code page cannot write.
+bool GetModuleFilePath(Module module, char* buffer, size_t size);
+
 // --- Heap: every allocation may fail and answer null ---
 void* HeapAllocate(size_t bytes);
 void HeapRelease(void* block);
@@ -137,6 +143,8 @@ void CloseFile(File file);
 struct FileAttributes {
   uint64_t size;
   uint64_t lastWriteTime;  // in 100-nanosecond units, as FILETIME
+  // A file that others edit is taken to have changed when its size or last-write time did.
+  bool operator==(const FileAttributes&) const = default;
 };
 // False when the file does not exist or cannot be looked at (the path names a directory, too).
 bool QueryFileAttributes(const char* path, FileAttributes* attributes);

@@ -2,6 +2,7 @@
 #include "calendar/utc_clock.h"
 #include "platform/module_events.h"
 #include "plugin/plugin_state.h"
+#include "plugin/settings_file.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ UtcDate SystemUtcDate() {
 void OnPluginLoad(platform::Module module) {
   pluginState.firstPaintPending = 1;
   pluginState.moduleInstance = module;
+  ForgetSettingsFile();
   SetUtcDateSource(&SystemUtcDate);
 }
 

@@ -4,5 +4,7 @@ set(MEQ_PLUGIN_SOURCES
   plugin/lifecycle.cpp
   plugin/plugin_state.cpp
   plugin/registration.cpp
+  plugin/settings_file.cpp
+  plugin/settings_text.cpp
   plugin/target_name.cpp
 )

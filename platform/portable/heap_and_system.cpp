@@ -1,5 +1,8 @@
-// Heap with failure injection, the lead-byte test and the UTC clock.
+// Heap with failure injection, the lead-byte test, the UTC clock and the module's path.
 #include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
 #include <unordered_map>
 
 #include "platform.h"
@@ -27,6 +30,7 @@ struct SystemState {
   int32_t todayYear = 2002;
   int32_t todayMonth = 12;
   int32_t todayDay = 11;
+  std::map<platform::Module, std::string> modulePaths;
 };
 
 SystemState& System() {
@@ -59,6 +63,13 @@ void SetUtcDate(int32_t year, int32_t month, int32_t day) {
   System().todayYear = year;
   System().todayMonth = month;
   System().todayDay = day;
+}
+
+void SetModuleFilePath(platform::Module module, const std::string& hostPath) {
+  if (hostPath.empty())
+    System().modulePaths.erase(module);
+  else
+    System().modulePaths[module] = hostPath;
 }
 
 namespace internal {
@@ -116,6 +127,15 @@ void GetSystemUtcDate(int32_t& year, int32_t& month, int32_t& day) {
   year = portable::System().todayYear;
   month = portable::System().todayMonth;
   day = portable::System().todayDay;
+}
+
+bool GetModuleFilePath(Module module, char* buffer, size_t size) {
+  const auto& paths = portable::System().modulePaths;
+  const auto found = module != nullptr ? paths.find(module) : paths.end();
+  if (found == paths.end() || found->second.size() >= size)
+    return false;
+  std::memcpy(buffer, found->second.c_str(), found->second.size() + 1);
+  return true;
 }
 
 }  // namespace platform

@@ -39,6 +39,11 @@ void SetCodePage(CodePage codePage);
 // --- Clock ---
 void SetUtcDate(int32_t year, int32_t month, int32_t day);
 
+// --- The plug-in's module ---
+// The path, in the host's form with backslashes, that GetModuleFilePath answers for the module;
+// an empty path takes it away again. After a reset no module has a path.
+void SetModuleFilePath(platform::Module module, const std::string& hostPath);
+
 // --- Drawing objects ---
 enum class ObjectKind { kBrush, kPen };
 struct ObjectInfo {

@@ -1,5 +1,6 @@
 set(MEQ_PLATFORM_WIN32_SOURCES
   platform/win32/drawing.cpp
+  platform/win32/module_file.cpp
   platform/win32/shared_files.cpp
   platform/win32/system_services.cpp
   platform/win32/text_cp932.cpp

@@ -60,7 +60,10 @@
   X(CloseHandle, ClosesThenAnswers<FALSE>, Releases<Resource::kFileHandles>)               \
   X(_close, ClosesThenAnswers<-1>, Releases<Resource::kFileDescriptors>)                   \
   X(_fseeki64, Answers<-1>, NoCensus)                                                      \
-  X(fread, Answers<0>, NoCensus)
+  X(fread, Answers<0>, NoCensus)                                                           \
+  /* The plug-in's own path, for the settings file beside it */                           \
+  X(GetModuleFileNameW, Answers<0>, NoCensus)                                              \
+  X(WideCharToMultiByte, Answers<0>, NoCensus)
 // clang-format on
 
 #ifdef MEQ_WIN32_FAULT_INJECTION

@@ -32,6 +32,9 @@ inline HWND ToNative(Window window) {
 inline HGDIOBJ ToNative(DrawingObject object) {
   return reinterpret_cast<HGDIOBJ>(object);
 }
+inline HMODULE ToNative(Module module) {
+  return reinterpret_cast<HMODULE>(module);
+}
 inline FILE* ToNative(File file) {
   return reinterpret_cast<FILE*>(file);
 }

@@ -73,8 +73,10 @@ const std::map<Ymd, CellColour> kIntendedDifferences = {{{1998, 5, 4}, CellColou
 
 TEST(PublishedCalendar, EveryDateOf1996To2002InItsColour) {
   std::map<Ymd, const PublishedHoliday*> published;
-  for (const PublishedHoliday& holiday : kPublishedHolidays1996To2002)
-    published[{holiday.year, holiday.month, holiday.day}] = &holiday;
+  for (const PublishedHoliday& holiday : kPublishedHolidays) {
+    if (holiday.year >= 1996 && holiday.year <= 2002)
+      published[{holiday.year, holiday.month, holiday.day}] = &holiday;
+  }
   ASSERT_EQ(published.size(), 119u);
 
   int32_t dates = 0;
@@ -85,7 +87,8 @@ TEST(PublishedCalendar, EveryDateOf1996To2002InItsColour) {
     const auto found = published.find(ymd);
     CellColour expected = WeekdayColour(ChronoWeekday(date.year, date.month, date.day));
     if (found != published.end())
-      expected = found->second->substitute ? CellColour::kGreen : CellColour::kRed;
+      expected =
+          found->second->kind == PublishedKind::kSubstitute ? CellColour::kGreen : CellColour::kRed;
     const auto difference = kIntendedDifferences.find(ymd);
     if (difference != kIntendedDifferences.end())
       expected = difference->second;

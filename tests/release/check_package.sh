@@ -4,7 +4,8 @@
 #     SOURCE_DATE_EPOCH and fixed permissions;
 #   - readme.txt decodes as code page 932, is Japanese, has CR LF line ends and every section;
 #     readme_en.txt and LICENSE.txt are ASCII with CR LF, LICENSE.txt is the repository's;
-#   - the sample memo is the repository's;
+#   - the sample memo is the repository's; the sample settings file is the repository's in code
+#     page 932 with CR LF, and sets the current law;
 #   - both programs carry no debug sections and no PE time stamp, and name their debug file in
 #     .gnu_debuglink with the CRC of that file.
 # Usage: check_package.sh SOURCE_DIR ZIP DEBUG_DIR OBJDUMP OBJCOPY   (SOURCE_DATE_EPOCH set)
@@ -24,7 +25,7 @@ trap 'rm -rf "$work"' EXIT
 
 # --- Entries ---
 expected_entries="$(printf '%s\n' LICENSE.txt MEQ_QWA.dll SHA256SUMS.txt balloon_bench.exe \
-  readme.txt readme_en.txt sample/200212.MEQ)"
+  readme.txt readme_en.txt sample/200212.MEQ sample/MEQ_QWA.ini)"
 entries="$(unzip -Z1 "$zip")"
 if [ "$entries" != "$expected_entries" ]; then
   fail "the entries differ from the package's files"
@@ -57,7 +58,7 @@ if ! iconv -f CP932 -t UTF-8 readme.txt >"$work/readme.utf8"; then
 fi
 grep -qP '[^\x00-\x7F]' readme.txt || fail "readme.txt has no Japanese text"
 crlf_only readme.txt || fail "readme.txt does not end every line with CR LF"
-for heading in 概要 動作環境 インストールとアンインストール 使い方 祝日について 試用 制限事項 \
+for heading in 概要 動作環境 インストールとアンインストール 使い方 設定 祝日について 試用 制限事項 \
                履歴 ライセンス; do
   grep -q "^■ $heading" "$work/readme.utf8" || fail "readme.txt lacks the section $heading"
 done
@@ -73,6 +74,12 @@ cmp -s <(tr -d '\r' <LICENSE.txt) "$source_dir/LICENSE" ||
   fail "LICENSE.txt is not the repository's LICENSE"
 cmp -s sample/200212.MEQ "$source_dir/examples/sample.MEQ" ||
   fail "the sample is not examples/sample.MEQ"
+crlf_only sample/MEQ_QWA.ini || fail "sample/MEQ_QWA.ini does not end every line with CR LF"
+cmp -s <(iconv -f CP932 -t UTF-8 sample/MEQ_QWA.ini | tr -d '\r') \
+  "$source_dir/examples/MEQ_QWA.ini" ||
+  fail "sample/MEQ_QWA.ini is not examples/MEQ_QWA.ini in code page 932"
+grep -qx $'holidays=current\r' sample/MEQ_QWA.ini ||
+  fail "sample/MEQ_QWA.ini does not set the current law"
 
 # --- Programs ---
 for program in MEQ_QWA.dll balloon_bench.exe; do

@@ -4,6 +4,7 @@
 #   - unzipped into an empty folder of drive C:, every file matches SHA256SUMS.txt;
 #   - balloon_bench.exe, started from that folder on the sample memo registered under this
 #     month's name, loads the MEQ_QWA.dll beside it, and the plug-in's timer brings the frames;
+#   - the sample settings file, copied beside the DLL, changes the calendar of December 2002;
 #   - the DLL imports system DLLs only and has no debug sections;
 #   - its version resource, read back with GetFileVersionInfo, gives the version, the Japanese
 #     description and the copyright line.
@@ -58,6 +59,23 @@ done
 # Registration made the files of the next two months beside the memo.
 companions="$(find "$folder/sample" -name '*.MEQ' | wc -l)"
 [ "$companions" -ge 3 ] || fail "no companion files beside the memo ($companions .MEQ files)"
+
+# --- The sample settings file, copied beside the DLL ---
+# Under its days off from 29 December to 3 January, Monday 30 and Tuesday 31 December 2002 turn
+# red: the first frame of December 2002 differs from the one without the settings file.
+first_frame() {  # NAME: balloon_bench.exe's first frame of the sample memo, as frames-NAME
+  (cd "$folder" && wine_run "$folder/balloon_bench.exe" --capture "$windows_folder\\frames-$1" \
+    --frames 1 "$windows_folder\\sample\\200212.MEQ" >/dev/null 2>&1)
+}
+first_frame plain || fail "balloon_bench.exe did not run without the settings file"
+cp "$folder/sample/MEQ_QWA.ini" "$folder/MEQ_QWA.ini"
+first_frame settings || fail "balloon_bench.exe did not run with the settings file"
+rm "$folder/MEQ_QWA.ini"
+if [ ! -s "$folder/frames-plain/frame_000.bmp" ] || [ ! -s "$folder/frames-settings/frame_000.bmp" ]; then
+  fail "no first frames with and without the sample settings file"
+elif cmp -s "$folder/frames-plain/frame_000.bmp" "$folder/frames-settings/frame_000.bmp"; then
+  fail "the sample settings file beside the DLL changed nothing"
+fi
 
 # --- The DLL's tables ---
 tables="$source_dir/tests/windows/check_dll_tables.sh"

@@ -3,10 +3,10 @@
 // call from the n-th on, for n = 1, 2, ... until the step makes no n-th call. Each time the
 // plug-in must survive, leak nothing, put back the host's pen and brush, and the next paint
 // without faults must be a complete picture of the balloon, the memo at a place the failure
-// explains, and the timer running on the balloon. The memo file changes before each paint and
-// tick, so that the step opens and reads it rather than taking its lines from what the memo
-// reader kept; the sweep checks that it reached those calls. What else a failure changes is its
-// outcome, and must be the documented one.
+// explains, and the timer running on the balloon. The memo file and the settings file beside the
+// plug-in's module change before each paint and tick, so that the step opens and reads them
+// rather than taking what the plug-in kept; the sweep checks that it reached those calls. What
+// else a failure changes is its outcome, and must be the documented one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +23,7 @@
 #include "fault_injection.h"
 #include "in_process_plugin.h"
 #include "plugin/plugin_state.h"
+#include "plugin_library.h"
 #include "process_census.h"
 #include "recording_balloon.h"
 #include "test_files.h"
@@ -55,6 +56,8 @@ constexpr COLORREF kHostTextColour = RGB(1, 2, 3);
 // Four memo lines, so the memo shows from line 0, 1, 2, 3, then nothing (4), then from 0 again.
 constexpr char kMemo[] = "one\r\n\x93\xf1\x8d\x73\x96\xda & two\r\nthree\r\nfour\r\n";
 constexpr int kMemoLines = 4;
+// Settings that make a difference to December 2002: Tuesday 24 December a day off, in red.
+constexpr char kSettings[] = "[calendar]\r\nholidays=current\r\n[daysoff]\r\n12-24\r\n";
 // Where the memo of the next fault-free paint starts when the step ran without a fault.
 int NextPositionAfter(Step step) {
   return static_cast<int>(step);
@@ -86,6 +89,14 @@ class FaultSweep : public testing::TestWithParam<Step> {
     directory_ = new TempDirectory;
     path_ = new std::string(directory_->path() + "200212.MEQ");
     ASSERT_TRUE(WriteBytes(*path_, kMemo));
+    // The plug-in's module is a copy of the DLL in the sweep's folder, mapped for its path only
+    // (its own load notification does not run), with the settings file beside it.
+    const std::string module = directory_->path() + "MEQ_QWA.dll";
+    ASSERT_TRUE(::CopyFileA(PluginPath().c_str(), module.c_str(), FALSE)) << PluginPath();
+    module_ = ::LoadLibraryExA(module.c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES);
+    ASSERT_NE(module_, nullptr);
+    settings_ = new std::string(directory_->path() + "MEQ_QWA.ini");
+    ASSERT_TRUE(WriteBytes(*settings_, kSettings));
     balloon_ = new RecordingBalloon;
     balloon_->Show();
     balloon_->SetDraw(&DrawForHost);
@@ -94,12 +105,19 @@ class FaultSweep : public testing::TestWithParam<Step> {
 
     // The fault-free pictures: the memo from each line, the empty memo, and the message.
     references_ = new std::vector<std::unique_ptr<Canvas>>;
-    LoadInProcess();
+    LoadInProcess(module_);
     ASSERT_EQ(RegisterInProcess(path_->c_str()), 1);
     for (int position = 0; position <= kMemoLines; ++position) {
       references_->push_back(std::make_unique<Canvas>(kContent.right, kContent.bottom));
       Paint(*references_->back());
     }
+    // Without its settings the balloon looks different, so that the sweep sees them missing.
+    ASSERT_TRUE(::DeleteFileA(settings_->c_str()));
+    Canvas withoutSettings(kContent.right, kContent.bottom);
+    ASSERT_EQ(RegisterInProcess(path_->c_str()), 1);
+    Paint(withoutSettings);
+    ASSERT_FALSE(withoutSettings.SameArea(*references_->front(), kContent));
+    ASSERT_TRUE(WriteBytes(*settings_, kSettings));
     ASSERT_EQ(RegisterInProcess((directory_->path() + "2002.MEQ").c_str()), 1);
     message_ = new Canvas(kContent.right, kContent.bottom);
     Paint(*message_);
@@ -112,6 +130,8 @@ class FaultSweep : public testing::TestWithParam<Step> {
     delete nextCanvas_;
     delete stepCanvas_;
     delete balloon_;
+    ::FreeLibrary(module_);
+    delete settings_;
     delete path_;
     delete directory_;
   }
@@ -135,18 +155,21 @@ class FaultSweep : public testing::TestWithParam<Step> {
   }
 
   // The memo reader keeps what it read until the file's size or last-write time changes, and
-  // opens the file only then (or when its read-ahead runs out). A new last-write time makes the
-  // next paint read the memo from its top, as the first paint of a freshly loaded DLL does.
-  static void GiveMemoNewWriteTime() {
+  // opens the file only then (or when its read-ahead runs out); so does the settings reader. A
+  // new last-write time makes the next paint read the memo from its top and the settings again,
+  // as the first paint of a freshly loaded DLL does.
+  static void GiveFilesNewWriteTime() {
     static ULONGLONG ticks = 0;
     ticks += 10'000'000;  // one second
     const ULONGLONG time = 132'000'000'000'000'000ULL + ticks;
     const FILETIME written{static_cast<DWORD>(time), static_cast<DWORD>(time >> 32)};
-    HANDLE file = ::CreateFileA(path_->c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(file, INVALID_HANDLE_VALUE);
-    EXPECT_TRUE(::SetFileTime(file, nullptr, nullptr, &written));
-    ::CloseHandle(file);
+    for (const std::string* path : {path_, settings_}) {
+      HANDLE file = ::CreateFileA(path->c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+      ASSERT_NE(file, INVALID_HANDLE_VALUE);
+      EXPECT_TRUE(::SetFileTime(file, nullptr, nullptr, &written));
+      ::CloseHandle(file);
+    }
   }
 
   static bool IsTheBalloon(platform::Window window) {
@@ -170,17 +193,17 @@ class FaultSweep : public testing::TestWithParam<Step> {
   // then paints once without faults and unloads.
   static Outcome Run(Step step, SystemCall call, int64_t n, FailureMode mode) {
     Outcome outcome;
-    LoadInProcess();
-    GiveMemoNewWriteTime();
+    LoadInProcess(module_);
+    GiveFilesNewWriteTime();
     RemoveCompanions();
     RegisterInProcess(path_->c_str());
     const int preparingPaints = step == Step::kRegistration ? 1 : NextPositionAfter(step) - 1;
     for (int paint = 0; paint < preparingPaints; ++paint)
       Paint(*stepCanvas_);
     RemoveCompanions();
-    // The step's paint opens and reads the memo file.
+    // The step's paint opens and reads the memo file and the settings file.
     if (step != Step::kRegistration)
-      GiveMemoNewWriteTime();
+      GiveFilesNewWriteTime();
 
     HDC dc = stepCanvas_->dc();
     faults::Arm(call, n, mode);
@@ -227,6 +250,8 @@ class FaultSweep : public testing::TestWithParam<Step> {
 
   static TempDirectory* directory_;
   static std::string* path_;
+  static HMODULE module_;
+  static std::string* settings_;
   static RecordingBalloon* balloon_;
   static Canvas* stepCanvas_;
   static Canvas* nextCanvas_;
@@ -236,6 +261,8 @@ class FaultSweep : public testing::TestWithParam<Step> {
 
 TempDirectory* FaultSweep::directory_ = nullptr;
 std::string* FaultSweep::path_ = nullptr;
+HMODULE FaultSweep::module_ = nullptr;
+std::string* FaultSweep::settings_ = nullptr;
 RecordingBalloon* FaultSweep::balloon_ = nullptr;
 Canvas* FaultSweep::stepCanvas_ = nullptr;
 Canvas* FaultSweep::nextCanvas_ = nullptr;
@@ -341,8 +368,9 @@ bool IsDocumented(const std::string& call, const std::string& outcome) {
 }
 
 // The calls that each step must reach, so that the sweep fails them: a paint's and a tick's
-// memo file is opened, looked at, read and closed; a first paint looks the balloon up; a
-// registration makes its companion files.
+// memo file and settings file are looked at, opened, read and closed (the first paint finds the
+// plug-in's own path first); a first paint looks the balloon up; a registration makes its companion
+// files.
 const std::vector<std::string> kMemoFileCalls = {"GetFileAttributesExW",
                                                  "CreateFileW",
                                                  "_open_osfhandle",
@@ -350,11 +378,15 @@ const std::vector<std::string> kMemoFileCalls = {"GetFileAttributesExW",
                                                  "_fseeki64",
                                                  "fread",
                                                  "fclose"};
+std::vector<std::string> WithTheModulesPath(std::vector<std::string> calls) {
+  calls.insert(calls.end(), {"GetModuleFileNameW", "WideCharToMultiByte"});
+  return calls;
+}
 const std::map<Step, std::vector<std::string>> kCallsEachStepReaches = {
     {Step::kRegistration, {"malloc", "fopen", "fclose", "KillTimer"}},
     {Step::kFirstPaint,
      [] {
-       std::vector<std::string> calls = kMemoFileCalls;
+       std::vector<std::string> calls = WithTheModulesPath(kMemoFileCalls);
        calls.push_back("EnumThreadWindows");  // the balloon's lookup
        return calls;
      }()},

@@ -26,9 +26,10 @@ DcState CaptureDcState(HDC dc) {
   return state;
 }
 
-void LoadInProcess() {
+void LoadInProcess(HMODULE module) {
   pluginState = kInitialPluginState;
-  OnPluginLoad(reinterpret_cast<platform::Module>(::GetModuleHandleA(nullptr)));
+  OnPluginLoad(
+      reinterpret_cast<platform::Module>(module != nullptr ? module : ::GetModuleHandleA(nullptr)));
 }
 
 void UnloadInProcess() {

@@ -17,8 +17,9 @@ struct DcState {
 };
 DcState CaptureDcState(HDC dc);
 
-// A freshly mapped image: the state's initial values, then the load notification.
-void LoadInProcess();
+// A freshly mapped image: the state's initial values, then the load notification, which gets
+// `module` as the plug-in's own module (the test program when it is null).
+void LoadInProcess(HMODULE module = nullptr);
 // The unload notification of FreeLibrary: stops the timer, releases the registration.
 void UnloadInProcess();
 

@@ -15,6 +15,7 @@
 #include "code_page.h"
 #include "owned_handles.h"
 #include "platform.h"
+#include "plugin_library.h"
 #include "recording_balloon.h"
 #include "test_files.h"
 
@@ -432,6 +433,75 @@ TEST(Win32Backend, SharedFilesTakeAPathLongerThanMaxPath) {
     path.resize(path.rfind('\\'));
     ::RemoveDirectoryW(std::wstring(path.begin(), path.end()).c_str());
   }
+}
+
+// The module's path in the ANSI code page (932 here): a folder named in Japanese is written in
+// it, one with a character that the code page lacks gives no path at all (a stand-in would name
+// another folder), and so does a buffer too small for the path.
+TEST(Win32Backend, ModuleFilePathInTheAnsiCodePage) {
+  TempDirectory directory;
+  const std::wstring folder = FromCp932(directory.path());
+  struct FolderCase {
+    std::wstring name;
+    const char* expected;  // the folder's name in code page 932; null: no path
+  } cases[] = {
+      {L"plugins", "plugins"},
+      {L"\u65e5\u672c", "\x93\xfa\x96\x7b"},  // 日本
+      {L"caf\u00e9", nullptr},
+  };
+  for (const FolderCase& c : cases) {
+    SCOPED_TRACE(c.expected != nullptr ? c.expected : "caf\u00e9");
+    const std::wstring dll = folder + c.name + L"\\MEQ_QWA.dll";
+    ASSERT_TRUE(::CreateDirectoryW((folder + c.name).c_str(), nullptr));
+    ASSERT_TRUE(::CopyFileW(FromCp932(PluginPath()).c_str(), dll.c_str(), FALSE));
+    // Mapped for its path only: the copy's own load notification does not run.
+    HMODULE module = ::LoadLibraryExW(dll.c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES);
+    ASSERT_NE(module, nullptr);
+    const auto handle = reinterpret_cast<platform::Module>(module);
+    char path[512];
+    const bool found = platform::GetModuleFilePath(handle, path, sizeof path);
+    if (c.expected == nullptr) {
+      EXPECT_FALSE(found);
+    } else {
+      ASSERT_TRUE(found);
+      const std::string expected = directory.path() + c.expected + "\\MEQ_QWA.dll";
+      EXPECT_EQ(::CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, path, -1, expected.c_str(), -1),
+                CSTR_EQUAL)
+          << path;
+      EXPECT_FALSE(platform::GetModuleFilePath(handle, path, expected.size())) << "no room for 0";
+      EXPECT_TRUE(platform::GetModuleFilePath(handle, path, expected.size() + 1));
+    }
+    ::FreeLibrary(module);
+    ::DeleteFileW(dll.c_str());
+    ::RemoveDirectoryW((folder + c.name).c_str());
+  }
+  char path[64];
+  EXPECT_FALSE(platform::GetModuleFilePath(nullptr, path, sizeof path));
+}
+
+// A module path of 1024 UTF-16 units or more is not taken: the backend reads at most 1023.
+TEST(Win32Backend, ModuleFilePathLongerThanTheBackendReads) {
+  TempDirectory directory;
+  std::wstring folder = L"\\\\?\\" + FromCp932(directory.path());
+  std::vector<std::wstring> levels;
+  while (folder.size() < 1100) {
+    folder += std::wstring(200, static_cast<wchar_t>(L'a' + levels.size())) + L"\\";
+    ASSERT_TRUE(::CreateDirectoryW(folder.c_str(), nullptr)) << ::GetLastError();
+    levels.push_back(folder);
+  }
+  const std::wstring dll = folder + L"MEQ_QWA.dll";
+  ASSERT_TRUE(::CopyFileW(FromCp932(PluginPath()).c_str(), dll.c_str(), FALSE));
+  HMODULE module = ::LoadLibraryExW(dll.c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES);
+  ASSERT_NE(module, nullptr) << ::GetLastError();
+  wchar_t wide[2048];
+  EXPECT_GE(::GetModuleFileNameW(module, wide, 2048), 1024u) << "the system gives the whole path";
+  static char path[8192];
+  EXPECT_FALSE(
+      platform::GetModuleFilePath(reinterpret_cast<platform::Module>(module), path, sizeof path));
+  ::FreeLibrary(module);
+  ::DeleteFileW(dll.c_str());
+  for (auto level = levels.rbegin(); level != levels.rend(); ++level)
+    ::RemoveDirectoryW(level->c_str());
 }
 
 TEST(Win32Backend, SystemDateIsTodayInUtc) {

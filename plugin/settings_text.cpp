@@ -1,0 +1,176 @@
+#include "plugin/settings_text.h"
+
+#include "calendar/calendar_date.h"
+
+namespace {
+
+// Stands for every character that is not ASCII.
+constexpr uint8_t kOtherCharacter = 0x80;
+
+// The text as a sequence of characters, each ASCII or kOtherCharacter (see settings_text.h).
+class SettingsCharacters {
+ public:
+  SettingsCharacters(const uint8_t* bytes, size_t length) {
+    if (length >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) {
+      utf16_ = true;
+      bytes_ = bytes + 2;
+      size_ = (length - 2) / 2;  // an odd last byte is half a code unit
+    } else if (length >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) {
+      bytes_ = bytes + 3;
+      size_ = length - 3;
+    } else {
+      bytes_ = bytes;
+      size_ = length;
+    }
+  }
+
+  size_t size() const { return size_; }
+  uint8_t operator[](size_t at) const {
+    if (!utf16_)
+      return bytes_[at];
+    const uint32_t unit = bytes_[2 * at] | (uint32_t{bytes_[2 * at + 1]} << 8);
+    return unit < 0x80 ? static_cast<uint8_t>(unit) : kOtherCharacter;
+  }
+
+ private:
+  const uint8_t* bytes_;
+  size_t size_;
+  bool utf16_ = false;
+};
+
+bool IsLineEnd(uint8_t c) {
+  return c == '\r' || c == '\n';
+}
+bool IsSpace(uint8_t c) {
+  return c == ' ' || c == '\t';
+}
+bool IsDigit(uint8_t c) {
+  return c >= '0' && c <= '9';
+}
+
+// Characters [begin, end) of the text.
+struct Span {
+  const SettingsCharacters* text;
+  size_t begin;
+  size_t end;
+
+  size_t size() const { return end - begin; }
+  uint8_t operator[](size_t at) const { return (*text)[begin + at]; }
+  Span Trimmed() const {
+    Span span = *this;
+    while (span.begin < span.end && IsSpace(span[0]))
+      ++span.begin;
+    while (span.end > span.begin && IsSpace(span[span.size() - 1]))
+      --span.end;
+    return span;
+  }
+  // Splits the span at its first `c`, which belongs to neither part; false when it holds none.
+  bool SplitAt(uint8_t c, Span* before, Span* after) const {
+    for (size_t at = 0; at < size(); ++at) {
+      if ((*this)[at] == c) {
+        *before = Span{text, begin, begin + at};
+        *after = Span{text, begin + at + 1, end};
+        return true;
+      }
+    }
+    return false;
+  }
+  // Up to the first `c`, or the whole span.
+  Span Before(uint8_t c) const {
+    Span before = *this;
+    Span after{};
+    SplitAt(c, &before, &after);
+    return before;
+  }
+  // Whether it reads `word` (lower-case ASCII) in any case.
+  bool Is(const char* word) const {
+    size_t at = 0;
+    for (; word[at] != '\0'; ++at) {
+      if (at == size())
+        return false;
+      uint8_t c = (*this)[at];
+      if (c >= 'A' && c <= 'Z')
+        c = static_cast<uint8_t>(c - 'A' + 'a');
+      if (c != static_cast<uint8_t>(word[at]))
+        return false;
+    }
+    return at == size();
+  }
+  // The digits [from, from + count) as a number; -1 when one of them is no digit.
+  int32_t Number(size_t from, size_t count) const {
+    int32_t value = 0;
+    for (size_t at = from; at < from + count; ++at) {
+      if (!IsDigit((*this)[at]))
+        return -1;
+      value = value * 10 + ((*this)[at] - '0');
+    }
+    return value;
+  }
+};
+
+enum class Section { kNone, kCalendar, kDaysOff };
+
+// "MM-DD" or "YYYY-MM-DD"; anything else, or a date that does not exist, is passed over.
+void ReadDayOff(const Span& date, DaysOff* daysOff) {
+  if (date.size() == 5 && date[2] == '-') {
+    const int32_t month = date.Number(0, 2);
+    const int32_t day = date.Number(3, 2);
+    // A leap year has every day of every month.
+    if (day >= 1 && day <= DaysInMonth(2000, month))
+      daysOff->AddEveryYear(month, day);
+  } else if (date.size() == 10 && date[4] == '-' && date[7] == '-') {
+    const int32_t year = date.Number(0, 4);
+    const int32_t month = date.Number(5, 2);
+    const int32_t day = date.Number(8, 2);
+    if (year >= 1 && day >= 1 && day <= DaysInMonth(year, month))
+      daysOff->AddDate(DayNumberFromDate(year, month, day));
+  }
+}
+
+void ReadLine(Span line, Section* section, CalendarSettings* settings) {
+  line = line.Before(';').Before('#').Trimmed();
+  if (line.size() == 0)
+    return;
+  Span before{};
+  Span after{};
+  if (line[0] == '[') {
+    // "[name]" alone on the line; anything else starts a section of no known name.
+    const Span inside{line.text, line.begin + 1, line.end};
+    const bool closed = inside.SplitAt(']', &before, &after) && after.size() == 0;
+    const Span name = before.Trimmed();
+    *section = !closed               ? Section::kNone
+               : name.Is("calendar") ? Section::kCalendar
+               : name.Is("daysoff")  ? Section::kDaysOff
+                                     : Section::kNone;
+  } else if (*section == Section::kCalendar) {
+    if (line.SplitAt('=', &before, &after) && before.Trimmed().Is("holidays")) {
+      settings->holidays =
+          after.Trimmed().Is("current") ? HolidayRules::kCurrentLaw : HolidayRules::kRulesOf2002;
+    }
+  } else if (*section == Section::kDaysOff) {
+    ReadDayOff(line.Before('=').Trimmed(), &settings->daysOff);
+  }
+}
+
+}  // namespace
+
+void ReadSettingsText(const uint8_t* bytes, size_t length, bool fileGoesOn,
+                      CalendarSettings* settings) {
+  settings->holidays = HolidayRules::kRulesOf2002;
+  settings->daysOff.Clear();
+  const SettingsCharacters text(bytes, length);
+  size_t end = text.size();
+  if (fileGoesOn) {
+    while (end > 0 && !IsLineEnd(text[end - 1]))
+      --end;  // the cut line is not read
+  }
+  Section section = Section::kNone;
+  for (size_t begin = 0; begin < end;) {
+    size_t stop = begin;
+    while (stop < end && !IsLineEnd(text[stop]))
+      ++stop;
+    ReadLine(Span{&text, begin, stop}, &section, settings);
+    begin = stop + 1;
+  }
+  settings->daysOff.Finish();
+}

@@ -1,0 +1,248 @@
+// The settings file's text: what each form of line sets, in every encoding the file may have,
+// and what bad input leaves of it.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "plugin/settings_text.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+// What a text sets, written out: the rules, the days of every year as "MM-DD" and the dates as
+// "YYYY-MM-DD" (from std::chrono), both ascending.
+struct Read {
+  HolidayRules holidays;
+  std::vector<std::string> everyYear;
+  std::vector<std::string> dates;
+  bool operator==(const Read&) const = default;
+};
+
+void PrintTo(const Read& read, std::ostream* out) {
+  *out << (read.holidays == HolidayRules::kCurrentLaw ? "current" : "2002") << " [";
+  for (const std::string& day : read.everyYear)
+    *out << " " << day;
+  *out << " ] [";
+  for (const std::string& date : read.dates)
+    *out << " " << date;
+  *out << " ]";
+}
+
+Read ReadOf(const std::string& bytes, bool fileGoesOn = false) {
+  auto settings = std::make_unique<CalendarSettings>();
+  settings->holidays = HolidayRules::kCurrentLaw;  // whatever was there before is replaced
+  settings->daysOff.AddEveryYear(1, 1);
+  ReadSettingsText(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), fileGoesOn,
+                   settings.get());
+  Read read{settings->holidays, {}, {}};
+  char text[16];
+  for (int month = 1; month <= 12; ++month) {
+    for (int day = 1; day <= 31; ++day) {
+      if ((settings->daysOff.EveryYear(month) >> day) & 1) {
+        std::snprintf(text, sizeof text, "%02d-%02d", month, day);
+        read.everyYear.push_back(text);
+      }
+    }
+  }
+  for (int32_t i = 0; i < settings->daysOff.dateCount(); ++i) {
+    // Day number 1 is 1 January of year 1, 719162 days before 1 January 1970.
+    const std::chrono::sys_days day{std::chrono::days{settings->daysOff.dates()[i] - 719163}};
+    const std::chrono::year_month_day ymd{day};
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", int{ymd.year()}, unsigned{ymd.month()},
+                  unsigned{ymd.day()});
+    read.dates.push_back(text);
+  }
+  return read;
+}
+
+constexpr HolidayRules k2002 = HolidayRules::kRulesOf2002;
+constexpr HolidayRules kCurrent = HolidayRules::kCurrentLaw;
+const Read kDefaults{k2002, {}, {}};
+
+std::string Utf16Le(const std::u16string& text) {
+  std::string bytes = "\xFF\xFE";
+  for (char16_t unit : text) {
+    bytes += static_cast<char>(unit & 0xFF);
+    bytes += static_cast<char>(unit >> 8);
+  }
+  return bytes;
+}
+
+// The example of the readme, its note 創立記念日 in each encoding.
+std::string Example(const std::string& note) {
+  return "[calendar]\r\n"
+         "holidays=current     ; or 2002, the default\r\n"
+         "[daysoff]\r\n"
+         "12-29                ; every year\r\n"
+         "12-30\r\n"
+         "2027-05-06=" +
+         note + " ; one date\r\n";
+}
+const Read kExampleRead{kCurrent, {"12-29", "12-30"}, {"2027-05-06"}};
+
+TEST(SettingsText, TheExampleInEveryEncoding) {
+  const std::string shiftJis = "\x91\x6e\x97\xa7\x8b\x4c\x94\x4f\x93\xfa";
+  const std::string utf8 = "\xe5\x89\xb5\xe7\xab\x8b\xe8\xa8\x98\xe5\xbf\xb5\xe6\x97\xa5";
+  EXPECT_EQ(ReadOf(Example("founding day")), kExampleRead) << "ASCII";
+  EXPECT_EQ(ReadOf(Example(shiftJis)), kExampleRead) << "Shift-JIS";
+  EXPECT_EQ(ReadOf(Example(utf8)), kExampleRead) << "UTF-8";
+  EXPECT_EQ(ReadOf("\xEF\xBB\xBF" + Example(utf8)), kExampleRead) << "UTF-8 with its mark";
+  EXPECT_EQ(ReadOf(Utf16Le(u"[calendar]\r\nholidays=current\r\n[daysoff]\r\n12-29\r\n12-30\r\n"
+                           u"2027-05-06=\u5275\u7acb\u8a18\u5ff5\u65e5 ; one date\r\n")),
+            kExampleRead)
+      << "UTF-16 LE with its mark";
+  // UTF-16 without the mark, or big-endian, is not read as text.
+  const std::string utf16 = Utf16Le(u"[calendar]\r\nholidays=current\r\n");
+  EXPECT_EQ(ReadOf(utf16.substr(2)), kDefaults);
+  std::string bigEndian = "\xFE\xFF";
+  for (size_t i = 2; i + 1 < utf16.size(); i += 2)
+    bigEndian += std::string{utf16[i + 1], utf16[i]};
+  EXPECT_EQ(ReadOf(bigEndian), kDefaults);
+  // An odd last byte is half a code unit.
+  EXPECT_EQ(ReadOf(Utf16Le(u"[daysoff]\n01-02\n") + "\x31"), (Read{k2002, {"01-02"}, {}}));
+}
+
+struct TextCase {
+  const char* what;
+  std::string text;
+  Read expected;
+};
+
+TEST(SettingsText, CalendarSection) {
+  const TextCase cases[] = {
+      {"no file content", "", kDefaults},
+      {"the current law", "[calendar]\nholidays=current\n", {kCurrent, {}, {}}},
+      {"names and value in any case", "[CALENDAR]\nHoliDays=CURRENT", {kCurrent, {}, {}}},
+      {"spaces and tabs around everything",
+       " \t[ calendar ]\t\n \tholidays \t=\t current \t\n",
+       {kCurrent, {}, {}}},
+      {"comments after the lines",
+       "# settings\n[calendar] ; the rules\nholidays=current # now\n",
+       {kCurrent, {}, {}}},
+      {"lone CR line ends", "[calendar]\rholidays=current\r", {kCurrent, {}, {}}},
+      {"the key before any section", "holidays=current\n", kDefaults},
+      {"the key in another section", "[daysoff]\nholidays=current\n", kDefaults},
+      {"an unknown section after it", "[calendar]\n[colours]\nholidays=current\n", kDefaults},
+      {"a section line with more after it", "[calendar] x\nholidays=current\n", kDefaults},
+      {"a section line without its bracket", "[calendar\nholidays=current\n", kDefaults},
+      {"two closing brackets", "[calendar]]\nholidays=current\n", kDefaults},
+      {"a commented-out key", "[calendar]\n;holidays=current\n", kDefaults},
+      {"the value 2002", "[calendar]\nholidays=2002\n", kDefaults},
+      {"an unknown value", "[calendar]\nholidays=currently\n", kDefaults},
+      {"an empty value", "[calendar]\nholidays=\n", kDefaults},
+      {"no equals sign", "[calendar]\nholidays current\n", kDefaults},
+      {"an unknown key", "[calendar]\nholiday=current\nrules=current\n", kDefaults},
+      {"the last value counts", "[calendar]\nholidays=current\nholidays=2002\n", kDefaults},
+      {"the last value counts, in a second section",
+       "[calendar]\nholidays=2002\n[daysoff]\n[calendar]\nholidays=current\n",
+       {kCurrent, {}, {}}},
+      {"a NUL in the value", "[calendar]\nholidays=current\0\n"s, kDefaults},
+      {"a NUL in the key", "[calendar]\nholi\0days=current\n"s, kDefaults},
+      {"a lone Shift-JIS lead byte after the value", "[calendar]\nholidays=current\x83\n",
+       kDefaults},
+      {"ゾ (0x83 0x5D) ends a section name", "[calendar\x83\x5d\nholidays=current\n", kDefaults},
+      {"a full-width letter in the key", "[calendar]\nholiday\x82\x93=current\n", kDefaults},
+  };
+  for (const TextCase& c : cases)
+    EXPECT_EQ(ReadOf(c.text), c.expected) << c.what;
+}
+
+TEST(SettingsText, DaysOffSection) {
+  const TextCase cases[] = {
+      {"every year and one date",
+       "[daysoff]\n12-31\n2027-05-06\n",
+       {k2002, {"12-31"}, {"2027-05-06"}}},
+      {"notes, empty or with any bytes",
+       "[DaysOff]\n01-02=\n01-03 = \x83\x5c\n2030-01-04=a=b;c\n2030-01-05=\0\x01\xff\n"s,
+       {k2002, {"01-02", "01-03"}, {"2030-01-04", "2030-01-05"}}},
+      {"29 February",
+       "[daysoff]\n02-29\n2028-02-29\n2027-02-29\n",
+       {k2002, {"02-29"}, {"2028-02-29"}}},
+      {"days that do not exist",
+       "[daysoff]\n02-30\n04-31\n13-01\n00-10\n01-00\n2027-13-01\n2027-00-01\n2027-04-31\n"
+       "0000-01-01\n",
+       kDefaults},
+      {"forms that are no dates",
+       "[daysoff]\n1-03\n01-3\n2027-5-06\n27-05-06\n12/29\n12-29x\n12 -29\n+1-29\n-01-01\n"
+       "2027-05-06-\n\xef\xbc\x91\xef\xbc\x92-29\n",
+       kDefaults},
+      {"the first and last year",
+       "[daysoff]\n0001-01-01\n9999-12-31\n",
+       {k2002, {}, {"0001-01-01", "9999-12-31"}}},
+      {"an invalid line between valid ones",
+       "[daysoff]\n12-29\n12-32\n12-30\n",
+       {k2002, {"12-29", "12-30"}, {}}},
+      {"each day once, dates in order",
+       "[daysoff]\n2030-02-01\n12-29\n2029-01-01\n12-29\n"
+       "2030-02-01\n",
+       {k2002, {"12-29"}, {"2029-01-01", "2030-02-01"}}},
+      {"a comment for a date",
+       "[daysoff]\n; 12-29\n# 12-30\n12-31 # 12-28\n",
+       {k2002, {"12-31"}, {}}},
+      {"dates before any section", "12-29\n2027-05-06\n", kDefaults},
+      {"dates in an unknown section",
+       "[daysoff]\n12-29\n[holidays]\n12-30\n",
+       {k2002, {"12-29"}, {}}},
+      {"a NUL in the date", "[daysoff]\n12-2\09\n12-30\n"s, {k2002, {"12-30"}, {}}},
+      {"binary bytes", "\x00\x01\x02[daysoff]\xff\xfe\n\x80\x81\n12-29\n"s, kDefaults},
+      {"both sections", Example("x"), kExampleRead},
+  };
+  for (const TextCase& c : cases)
+    EXPECT_EQ(ReadOf(c.text), c.expected) << c.what;
+}
+
+TEST(SettingsText, ThousandsOfDaysOff) {
+  // 3000 dates, the first 2048 of which are kept, and days of every year after them.
+  std::string text = "[daysoff]\n";
+  std::vector<std::string> kept;
+  using namespace std::chrono;
+  sys_days day = sys_days{year{2030} / January / 1};
+  for (int line = 0; line < 3000; ++line, day += days{1}) {
+    const year_month_day ymd{day};
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d-%02u-%02u", int{ymd.year()}, unsigned{ymd.month()},
+                  unsigned{ymd.day()});
+    text += std::string(date) + "\n";
+    if (line < DaysOff::kMaxDates)
+      kept.push_back(date);
+  }
+  text += "12-29\n[calendar]\nholidays=current\n";
+  const Read read = ReadOf(text);
+  EXPECT_EQ(read, (Read{kCurrent, {"12-29"}, kept}));
+  EXPECT_EQ(read.dates.back(), "2035-08-10");
+}
+
+TEST(SettingsText, TheLineThatTheReadCutsIsNotRead) {
+  const std::string text = "[calendar]\nholidays=current\n[daysoff]\n12-29\n12-31";
+  EXPECT_EQ(ReadOf(text), (Read{kCurrent, {"12-29", "12-31"}, {}})) << "the whole file";
+  EXPECT_EQ(ReadOf(text, true), (Read{kCurrent, {"12-29"}, {}})) << "a longer file";
+  EXPECT_EQ(ReadOf(text.substr(0, 44), true), (Read{kCurrent, {"12-29"}, {}}))
+      << "cut after a line end";
+  EXPECT_EQ(ReadOf("[calendar]\nholidays=current", true), kDefaults) << "no whole line";
+  EXPECT_EQ(ReadOf(Utf16Le(u"[daysoff]\r\n12-29\r\n12-31"), true), (Read{k2002, {"12-29"}, {}}))
+      << "UTF-16";
+}
+
+// The sample of the packages, in UTF-8 and with LF as the repository keeps it and with CR LF as
+// the package has it (its code page 932 form differs only in its comments and notes): the
+// current law and the days off from 29 December to 3 January.
+TEST(SettingsText, TheSampleFileOfThePackages) {
+  std::ifstream in(MEQ_SAMPLE_SETTINGS, std::ios::binary);
+  const std::string sample{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  ASSERT_FALSE(sample.empty()) << MEQ_SAMPLE_SETTINGS;
+  std::string crlf;
+  for (char c : sample)
+    crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  const Read expected{kCurrent, {"01-01", "01-02", "01-03", "12-29", "12-30", "12-31"}, {}};
+  EXPECT_EQ(ReadOf(sample), expected);
+  EXPECT_EQ(ReadOf(crlf), expected);
+}
+
+}  // namespace
