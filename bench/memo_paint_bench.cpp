@@ -5,9 +5,13 @@
 // Each offset is reached by setting the scroll offset and painting once (which reads the memo up
 // to there); the timed paints then go on from that offset, one line further each, as the timer
 // moves them.
+//
+// The first paint after a save reads the memo again from its top to the current line: timed at
+// line 999,000, each time after the memo was given a new last-write time.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -38,9 +42,15 @@ class LongMemo {
   }
   ~LongMemo() { std::filesystem::remove_all(dir_); }
   std::string HostPath() const { return portable::HostPath((dir_ / "200212.MEQ").string()); }
+  // As an editor's save that leaves the bytes as they were.
+  void GiveNewWriteTime() const {
+    saved_ += std::chrono::seconds(1);
+    std::filesystem::last_write_time(dir_ / "200212.MEQ", saved_);
+  }
 
  private:
   std::filesystem::path dir_;
+  mutable std::filesystem::file_time_type saved_ = std::filesystem::file_time_type::clock::now();
 };
 
 const LongMemo& Memo() {
@@ -74,6 +84,42 @@ BENCHMARK(BM_MemoPaintAtOffset)
     ->Arg(kMemoLines - 1000)
     ->Iterations(kTimedPaints)
     ->Unit(benchmark::kMicrosecond);
+
+// Repetitions of one first paint each, reported as their median.
+constexpr int kSaves = 15;
+constexpr int32_t kFarLine = kMemoLines - 1000;
+
+void BM_FirstPaintAfterSave(benchmark::State& state) {
+  const std::string path = Memo().HostPath();
+  portable::ResetSimulation();
+  portable::SetRecording(false);
+  pluginState = kInitialPluginState;
+  portable::LoadPlugin();
+  if (RegistTargetFile(path.c_str()) != 1)
+    std::abort();
+  {
+    portable::BalloonHost host;
+    host.Paint();  // starts the timer
+    pluginState.memoScrollOffset = kFarLine;
+    host.Paint();  // the file's pages in memory, as for a memo the user is reading
+    for (auto _ : state) {
+      pluginState.memoScrollOffset = kFarLine;
+      Memo().GiveNewWriteTime();
+      const auto start = std::chrono::steady_clock::now();
+      Draw(host.dc().handle(), host.content());
+      state.SetIterationTime(
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+  }
+  portable::UnloadPlugin();
+  state.SetLabel("goal <= 3 ms at line 999,000");
+}
+BENCHMARK(BM_FirstPaintAfterSave)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(kSaves)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-// The memo file in everyday use: edited while the balloon shows it, long, and in UTF-8.
+// The memo file in everyday use: edited while the balloon shows it, long, in UTF-8 and in UTF-16.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/reference_memo.h"
 #include "tests/support/plugin_fixture.h"
 #include "tests/support/recorded_paint.h"
 
@@ -16,36 +17,8 @@ namespace {
 using Lines = std::vector<std::string>;
 using portable::TextEncoding;
 
-// The memo lines of a file by a plain reading of the rules, from the whole file at once: text
-// mode (the text ends at Ctrl-Z, CR LF is one line feed), a line ends after its line feed or
-// after 511 bytes, and in UTF-8 before a character that the 512th byte would cut. The line
-// feed is not shown.
-Lines ReferenceLines(const std::string& file, bool utf8) {
-  std::string text;
-  for (size_t i = 0; i < file.size() && file[i] != '\x1a'; ++i) {
-    if (file[i] == '\r' && i + 1 < file.size() && file[i + 1] == '\n')
-      continue;
-    text += file[i];
-  }
-  size_t start = 0;
-  if (utf8 && text.compare(0, 3, "\xEF\xBB\xBF") == 0)
-    start = 3;
-  Lines lines;
-  while (start < text.size()) {
-    const size_t feed = text.find('\n', start);
-    size_t end = feed == std::string::npos ? text.size() : feed + 1;
-    if (end - start > 511) {
-      end = start + 511;
-      while (utf8 && end < text.size() && (static_cast<uint8_t>(text[end]) & 0xC0) == 0x80)
-        --end;
-    }
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\n')
-      line.pop_back();
-    lines.push_back(line);
-    start = end;
-  }
-  return lines;
+Lines ReferenceLines(const std::string& file) {
+  return reference::ReadMemo(file).lines;
 }
 
 class MemoFileTest : public PluginTest {
@@ -88,45 +61,114 @@ class MemoFileTest : public PluginTest {
       std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 365);
 };
 
-// Random memo text: short and long lines, LF and CR LF endings, lone CRs, Japanese in the chosen
-// encoding, and now and then a Ctrl-Z.
-std::string RandomMemo(std::mt19937& random, size_t lines, bool utf8) {
-  const char* const japanese = utf8 ? "\xE3\x83\xA1\xE3\x83\xA2" : "\x83\x81\x83\x82";  // メモ
+enum class Saved { kCp932, kUtf8, kUtf16Le, kUtf16Be };
+
+bool IsUtf16(Saved saved) {
+  return saved == Saved::kUtf16Le || saved == Saved::kUtf16Be;
+}
+
+// The byte-order mark an editor writes first: always for UTF-16, and here for UTF-8 too.
+std::string Mark(Saved saved) {
+  switch (saved) {
+    case Saved::kUtf8:
+      return "\xEF\xBB\xBF";
+    case Saved::kUtf16Le:
+      return "\xFF\xFE";
+    case Saved::kUtf16Be:
+      return "\xFE\xFF";
+    case Saved::kCp932:
+      break;
+  }
+  return "";
+}
+
+// UTF-16 code units as the file holds them.
+std::string Utf16(std::initializer_list<uint16_t> units, bool bigEndian) {
+  std::string bytes;
+  for (const uint16_t unit : units) {
+    const char high = static_cast<char>(unit >> 8);
+    const char low = static_cast<char>(unit & 0xFF);
+    bytes += bigEndian ? high : low;
+    bytes += bigEndian ? low : high;
+  }
+  return bytes;
+}
+
+// A line length from short to long, often one near where the reader's scan or the 511-byte
+// rule decides: 128 and 256 bytes, 127 and 171 UTF-16 units, 511 bytes.
+size_t RandomLineLength(std::mt19937& random) {
+  static constexpr size_t kEdges[] = {126, 127, 128, 129, 170, 171, 172, 254,
+                                      255, 256, 257, 509, 510, 511, 512, 513};
+  const uint32_t kind = random() % 40;
+  if (kind == 0)
+    return 400 + random() % 800;
+  if (kind == 1)
+    return kEdges[random() % std::size(kEdges)];
+  return random() % 60;
+}
+
+// Random memo text, without its mark: short and long lines, LF and CR LF endings, lone CRs,
+// Japanese in the chosen encoding, and now and then a Ctrl-Z. In UTF-16 also characters one of
+// whose bytes is a line feed or a Ctrl-Z, a character beyond the BMP, and now and then half of a
+// surrogate pair.
+std::string RandomMemo(std::mt19937& random, size_t lines, Saved saved) {
+  const bool bigEndian = saved == Saved::kUtf16Be;
+  const std::string lineFeed = IsUtf16(saved) ? Utf16({'\n'}, bigEndian) : "\n";
+  const std::string crLf = IsUtf16(saved) ? Utf16({'\r', '\n'}, bigEndian) : "\r\n";
   std::string memo;
   for (size_t i = 0; i < lines; ++i) {
-    const size_t length = random() % 20 == 0 ? 400 + random() % 800 : random() % 60;
+    const size_t length = RandomLineLength(random);
     std::string line;
-    while (line.size() < length) {
+    for (size_t characters = 0; characters < length; ++characters) {
       const uint32_t pick = random() % 30;
-      if (pick == 0)
-        line += japanese;
-      else if (pick == 1)
-        line += '\r';
-      else
-        line += static_cast<char>('a' + pick % 26);
+      if (!IsUtf16(saved)) {
+        if (pick == 0)  // メモ
+          line += saved == Saved::kUtf8 ? "\xE3\x83\xA1\xE3\x83\xA2" : "\x83\x81\x83\x82";
+        else
+          line += pick == 1 ? '\r' : static_cast<char>('a' + pick % 26);
+        continue;
+      }
+      // メ, ഊ (U+0D0A), ਍ (U+0A0D), 业 (U+4E1A), ᨚ (U+1A1A), 😀 (U+1F600), lone halves.
+      static constexpr uint16_t kUnits[][2] = {{0x30E1, 0}, {0x0D0A, 0}, {0x0A0D, 0},
+                                               {0x4E1A, 0}, {0x1A1A, 0}, {0xD83D, 0xDE00},
+                                               {'\r', 0},   {0xD83D, 0}, {0xDE00, 0}};
+      const bool half = pick == 7 || pick == 8;
+      if (pick >= std::size(kUnits) || (half && random() % 8 != 0)) {
+        line += Utf16({static_cast<uint16_t>('a' + pick % 26)}, bigEndian);
+        continue;
+      }
+      line += Utf16({kUnits[pick][0]}, bigEndian);
+      if (kUnits[pick][1] != 0)
+        line += Utf16({kUnits[pick][1]}, bigEndian);
     }
-    memo += line + (random() % 2 == 0 ? "\n" : "\r\n");
+    memo += line + (random() % 2 == 0 ? lineFeed : crLf);
   }
-  if (random() % 8 == 0)
-    memo.insert(memo.size() - random() % (memo.size() / 4 + 1), "\x1a");
+  if (random() % 8 == 0) {
+    size_t at = memo.size() - random() % (memo.size() / 4 + 1);
+    if (IsUtf16(saved))
+      at -= at % 2;
+    memo.insert(at, IsUtf16(saved) ? Utf16({0x1A}, bigEndian) : "\x1a");
+  }
   return memo;
 }
 
-// Random paints, offset jumps and file changes; every paint must draw exactly the lines that
-// the full reading draws at that offset, and move the offset as it would.
+// Random paints, offset jumps and file changes in every encoding; every paint must draw exactly
+// the lines that the full reading draws at that offset, and move the offset as it would. The
+// memos run over several read-ahead windows and mix short lines with long ones, so that the
+// reader's scan and its exact line rules take turns.
 TEST_F(MemoFileTest, EveryPaintDrawsWhatAFullReadDraws) {
-  for (const uint32_t seed : {1u, 2u, 3u, 4u}) {
+  for (const uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
     SCOPED_TRACE(seed);
     std::mt19937 random(seed);
-    const bool utf8 = seed % 2 == 0;
-    std::string memo = (utf8 ? "\xEF\xBB\xBF" : "") + RandomMemo(random, 3000, utf8);
+    const Saved saved = static_cast<Saved>(seed % 4);
+    std::string memo = Mark(saved) + RandomMemo(random, 3000, saved);
     Save(memo);
     Register();
     portable::BalloonHost host;  // room for 14 lines
     for (int step = 0; step < 400 && !HasFailure(); ++step) {
       const uint32_t action = random() % 12;
       if (action == 0) {  // append
-        memo += RandomMemo(random, 1 + random() % 40, utf8);
+        memo += RandomMemo(random, 1 + random() % 40, saved);
         Save(memo);
       } else if (action == 1) {  // truncate anywhere, mid-line and between CR and LF too
         memo.resize(random() % (memo.size() + 1));
@@ -135,7 +177,7 @@ TEST_F(MemoFileTest, EveryPaintDrawsWhatAFullReadDraws) {
         memo[random() % memo.size()] = 'Z';
         Save(memo);
       } else if (action == 3) {  // replaced by rename
-        memo = (utf8 ? "\xEF\xBB\xBF" : "") + RandomMemo(random, 1 + random() % 3000, utf8);
+        memo = Mark(saved) + RandomMemo(random, 1 + random() % 3000, saved);
         Save(memo, true);
       } else if (action == 4) {  // deleted, and re-created at once or by a later change
         std::filesystem::remove(Memo());
@@ -143,23 +185,24 @@ TEST_F(MemoFileTest, EveryPaintDrawsWhatAFullReadDraws) {
           Save(memo);
       } else if (action == 6) {  // far down the memo, as after a long scroll
         pluginState.memoScrollOffset =
-            static_cast<int32_t>(random() % (ReferenceLines(memo, utf8).size() + 20));
+            static_cast<int32_t>(random() % (ReferenceLines(memo).size() + 20));
       }
       const bool exists = std::filesystem::exists(Memo());
-      const Lines all = ReferenceLines(memo, utf8);
+      const reference::Memo full = reference::ReadMemo(memo);
       for (uint32_t paints = 1 + random() % 6; paints > 0; --paints) {
         // The first paint after a registration starts at the top.
         const int32_t offset =
             pluginState.firstPaintPending != 0 ? 0 : pluginState.memoScrollOffset;
         Lines wanted;
         if (exists) {
-          for (size_t i = static_cast<size_t>(offset); i < all.size() && wanted.size() < 14; ++i)
-            wanted.push_back(all[i]);
+          for (size_t i = static_cast<size_t>(offset); i < full.lines.size() && wanted.size() < 14;
+               ++i)
+            wanted.push_back(full.lines[i]);
         }
         const Paint paint = PaintOnce(host);
         ASSERT_EQ(paint.lines, wanted) << "step " << step << ", offset " << offset;
         for (TextEncoding encoding : paint.encodings)
-          ASSERT_EQ(encoding, utf8 ? TextEncoding::kUtf8 : TextEncoding::kCp932);
+          ASSERT_EQ(encoding, full.utf8 ? TextEncoding::kUtf8 : TextEncoding::kCp932);
         const int32_t nextOffset = !exists ? offset : wanted.empty() ? 0 : offset + 1;
         ASSERT_EQ(pluginState.memoScrollOffset, nextOffset) << "step " << step;
       }
@@ -221,16 +264,14 @@ TEST_F(MemoFileTest, AReadErrorEndsTheMemoAsAShortFileWould) {
       {"at the end of a line", "aaaa\nbbbb\ncccc\n", 10},
       {"between CR and LF", "aa\r\nbb\r\ncc\r\n", 7},
       {"inside a UTF-8 character",
-       "\xEF\xBB\xBF\xE3\x81\x82\xE3\x81\x84\n\xE3\x81\x86\xE3\x81\x88\n",
-       14},
+       "\xEF\xBB\xBF\xE3\x81\x82\xE3\x81\x84\n\xE3\x81\x86\xE3\x81\x88\n", 14},
       {"after many lines, more than a paint shows", NumberedLines(400), 3000},
       {"before the first byte", "aaaa\n", 0},
   };
   for (const ReadErrorCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const bool utf8 = c.memo.compare(0, 3, "\xEF\xBB\xBF") == 0;
-    const Lines whole = ReferenceLines(c.memo, utf8);
-    const Lines read = ReferenceLines(c.memo.substr(0, static_cast<size_t>(c.bytesRead)), utf8);
+    const Lines whole = ReferenceLines(c.memo);
+    const Lines read = ReferenceLines(c.memo.substr(0, static_cast<size_t>(c.bytesRead)));
     ASSERT_NE(read, whole);
     portable::BalloonHost host;  // room for 14 lines
     Save(c.memo);
