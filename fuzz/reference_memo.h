@@ -186,26 +186,32 @@ inline std::vector<std::string> MemoLines(const std::string& text, bool utf8) {
   return lines;
 }
 
+// The memo lines of a text after its byte-order mark, in an encoding that is known.
+inline std::vector<std::string> ReadText(const std::string& text, Encoding encoding) {
+  if (encoding == Encoding::kUtf16Le || encoding == Encoding::kUtf16Be)
+    return MemoLines(Utf16TextAsUtf8(text, encoding == Encoding::kUtf16Be), true);
+  return MemoLines(text.substr(0, text.find('\x1a')), encoding == Encoding::kUtf8);
+}
+
 inline Memo ReadMemo(const std::string& file) {
   Memo memo;
-  const bool littleEndian = file.compare(0, 2, "\xFF\xFE") == 0;
-  if (littleEndian || file.compare(0, 2, "\xFE\xFF") == 0) {
-    memo.encoding = littleEndian ? Encoding::kUtf16Le : Encoding::kUtf16Be;
-    memo.utf8 = true;
-    memo.lines = MemoLines(Utf16TextAsUtf8(file.substr(2), !littleEndian), true);
-    return memo;
-  }
-  std::string text = file.substr(0, file.find('\x1a'));
-  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-  if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) {
-    memo.utf8 = true;
-    text.erase(0, 3);
+  size_t mark = 0;
+  const std::string text = file.substr(0, file.find('\x1a'));
+  if (file.compare(0, 2, "\xFF\xFE") == 0 || file.compare(0, 2, "\xFE\xFF") == 0) {
+    memo.encoding = file[0] == '\xFF' ? Encoding::kUtf16Le : Encoding::kUtf16Be;
+    mark = 2;
+  } else if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+    memo.encoding = Encoding::kUtf8;
+    mark = 3;
   } else {
-    memo.utf8 = IsUtf8BeyondAscii(bytes, std::min(text.size(), kDetectionBytes),
-                                  text.size() >= kDetectionBytes);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    memo.encoding = IsUtf8BeyondAscii(bytes, std::min(text.size(), kDetectionBytes),
+                                      text.size() >= kDetectionBytes)
+                        ? Encoding::kUtf8
+                        : Encoding::kCp932;
   }
-  memo.encoding = memo.utf8 ? Encoding::kUtf8 : Encoding::kCp932;
-  memo.lines = MemoLines(text, memo.utf8);
+  memo.utf8 = memo.encoding != Encoding::kCp932;
+  memo.lines = ReadText(file.substr(mark), memo.encoding);
   return memo;
 }
 

@@ -10,15 +10,19 @@
 
 namespace {
 
-// The text is scanned in blocks, and a line is vouched for only while every block holds a line
+// The text is scanned in blocks, and lines are vouched for in bulk while every block holds a line
 // feed: then no line is longer than two blocks less one code unit. That is 511 bytes in code
 // page 932 and UTF-8. In UTF-16 it is 127 units, which make at most 379 bytes of UTF-8 (a unit
 // makes at most 3, the line feed 1), so that no line reaches the 511 bytes at which the exact
-// rules would end it early. A block that holds a Ctrl-Z is left to the exact rules too.
+// rules would end it early. A block that holds a Ctrl-Z is looked at byte by byte.
 constexpr size_t kByteBlock = 256;
 constexpr size_t kUtf16Block = 128;
 static_assert(2 * kByteBlock - 1 <= kMemoLineMaxBytes);
 static_assert(3 * (kUtf16Block - 2) + 1 <= kMemoLineMaxBytes);
+// Beyond the blocks, a line is vouched for when its line feed comes within 511 bytes, or in
+// UTF-16 within 171 units, which make at most 511 bytes of UTF-8.
+constexpr size_t kUtf16ShortLineUnits = 171;
+static_assert(3 * (kUtf16ShortLineUnits - 1) + 1 <= kMemoLineMaxBytes);
 
 constexpr uint8_t kCtrlZ = 0x1A;
 constexpr uint8_t kLineFeed = '\n';
@@ -238,25 +242,40 @@ ScanWidth WidestScan() {
 
 SkippedLines SkipShortLines(const uint8_t* bytes, size_t length, MemoEncoding encoding,
                             uint64_t most, ScanWidth width) {
-  if (most == 0)
-    return {0, 0};
   const Targets targets{UnitOf(kLineFeed, encoding), UnitOf(kCtrlZ, encoding),
                         IsUtf16(encoding) ? kUtf16Block : kByteBlock};
   const size_t unit = targets.lineFeed.size;
   const size_t whole = length - length % unit;
-  const BlockRun run = CountBlocks(width, bytes, whole / targets.blockBytes, targets, most);
-  // The run stopped at a block it could not pass whole, or at the bytes after the last whole
-  // block. The line feeds there before any Ctrl-Z end lines too: each is less than two blocks
-  // after the line feed before it.
-  const size_t at = run.blocks * targets.blockBytes;
-  const Found found = FindLineFeedsPlain(bytes + at, std::min(targets.blockBytes, whole - at),
-                                         targets, most - run.lineFeeds);
-  if (found.lineFeeds > 0)
-    return {run.lineFeeds + found.lineFeeds, at + found.end};
-  // The line that goes on past `at` starts after the last line feed before it, which lies in the
-  // block before.
-  size_t start = at;
-  while (start > 0 && !IsUnit(bytes + start - unit, targets.lineFeed))
-    start -= unit;
-  return {run.lineFeeds, start};
+  const size_t shortLine = IsUtf16(encoding) ? 2 * kUtf16ShortLineUnits : kMemoLineMaxBytes;
+  SkippedLines skipped{0, 0};
+  while (skipped.lines < most) {
+    const uint8_t* from = bytes + skipped.bytes;
+    const size_t left = whole - skipped.bytes;
+    const BlockRun run =
+        CountBlocks(width, from, left / targets.blockBytes, targets, most - skipped.lines);
+    // The run stopped at a block it could not pass whole, or at the bytes after the last whole
+    // block. The line feeds there before any Ctrl-Z end lines too: each is less than two blocks
+    // after the line feed before it.
+    const size_t at = run.blocks * targets.blockBytes;
+    const Found found = FindLineFeedsPlain(from + at, std::min(targets.blockBytes, left - at),
+                                           targets, most - skipped.lines - run.lineFeeds);
+    skipped.lines += run.lineFeeds + found.lineFeeds;
+    if (found.lineFeeds > 0) {
+      skipped.bytes += at + found.end;
+      return skipped;  // as many as asked, or a Ctrl-Z or the end of the bytes comes next
+    }
+    // The line that goes on past `at` starts after the last line feed before it, which lies in
+    // the block before. It is short when its line feed comes soon enough, before any Ctrl-Z.
+    size_t start = at;
+    while (start > 0 && !IsUnit(from + start - unit, targets.lineFeed))
+      start -= unit;
+    skipped.bytes += start;
+    const Found end =
+        FindLineFeedsPlain(from + start, std::min(shortLine, left - start), targets, 1);
+    if (end.lineFeeds == 0)
+      return skipped;
+    skipped.lines += 1;
+    skipped.bytes += end.end;
+  }
+  return skipped;
 }
