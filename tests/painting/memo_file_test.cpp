@@ -83,9 +83,9 @@ std::string Mark(Saved saved) {
 }
 
 // UTF-16 code units as the file holds them.
-std::string Utf16(std::initializer_list<uint16_t> units, bool bigEndian) {
+std::string Utf16(std::u16string_view units, bool bigEndian) {
   std::string bytes;
-  for (const uint16_t unit : units) {
+  for (const char16_t unit : units) {
     const char high = static_cast<char>(unit >> 8);
     const char low = static_cast<char>(unit & 0xFF);
     bytes += bigEndian ? high : low;
@@ -93,6 +93,27 @@ std::string Utf16(std::initializer_list<uint16_t> units, bool bigEndian) {
   }
   return bytes;
 }
+
+// A memo saved as UTF-16 with its mark, little or big endian.
+std::string Le(std::u16string_view text) {
+  return "\xFF\xFE" + Utf16(text, false);
+}
+std::string Be(std::u16string_view text) {
+  return "\xFE\xFF" + Utf16(text, true);
+}
+
+std::string Repeated(const std::string& text, size_t times) {
+  std::string repeated;
+  for (size_t i = 0; i < times; ++i)
+    repeated += text;
+  return repeated;
+}
+
+// In UTF-8: あ, い, U+FFFD (the replacement character) and 😀 (U+1F600).
+const std::string kA = "\xE3\x81\x82";
+const std::string kI = "\xE3\x81\x84";
+const std::string kReplacement = "\xEF\xBF\xBD";
+const std::string kSmile = "\xF0\x9F\x98\x80";
 
 // A line length from short to long, often one near where the reader's scan or the 511-byte
 // rule decides: 128 and 256 bytes, 127 and 171 UTF-16 units, 511 bytes.
@@ -113,8 +134,8 @@ size_t RandomLineLength(std::mt19937& random) {
 // surrogate pair.
 std::string RandomMemo(std::mt19937& random, size_t lines, Saved saved) {
   const bool bigEndian = saved == Saved::kUtf16Be;
-  const std::string lineFeed = IsUtf16(saved) ? Utf16({'\n'}, bigEndian) : "\n";
-  const std::string crLf = IsUtf16(saved) ? Utf16({'\r', '\n'}, bigEndian) : "\r\n";
+  const std::string lineFeed = IsUtf16(saved) ? Utf16(u"\n", bigEndian) : "\n";
+  const std::string crLf = IsUtf16(saved) ? Utf16(u"\r\n", bigEndian) : "\r\n";
   std::string memo;
   for (size_t i = 0; i < lines; ++i) {
     const size_t length = RandomLineLength(random);
@@ -129,17 +150,15 @@ std::string RandomMemo(std::mt19937& random, size_t lines, Saved saved) {
         continue;
       }
       // メ, ഊ (U+0D0A), ਍ (U+0A0D), 业 (U+4E1A), ᨚ (U+1A1A), 😀 (U+1F600), lone halves.
-      static constexpr uint16_t kUnits[][2] = {{0x30E1, 0}, {0x0D0A, 0}, {0x0A0D, 0},
+      static constexpr char16_t kUnits[][2] = {{0x30E1, 0}, {0x0D0A, 0}, {0x0A0D, 0},
                                                {0x4E1A, 0}, {0x1A1A, 0}, {0xD83D, 0xDE00},
                                                {'\r', 0},   {0xD83D, 0}, {0xDE00, 0}};
       const bool half = pick == 7 || pick == 8;
       if (pick >= std::size(kUnits) || (half && random() % 8 != 0)) {
-        line += Utf16({static_cast<uint16_t>('a' + pick % 26)}, bigEndian);
+        line += Utf16(std::u16string(1, static_cast<char16_t>('a' + pick % 26)), bigEndian);
         continue;
       }
-      line += Utf16({kUnits[pick][0]}, bigEndian);
-      if (kUnits[pick][1] != 0)
-        line += Utf16({kUnits[pick][1]}, bigEndian);
+      line += Utf16(std::u16string(kUnits[pick], kUnits[pick][1] != 0 ? 2 : 1), bigEndian);
     }
     memo += line + (random() % 2 == 0 ? lineFeed : crLf);
   }
@@ -147,7 +166,7 @@ std::string RandomMemo(std::mt19937& random, size_t lines, Saved saved) {
     size_t at = memo.size() - random() % (memo.size() / 4 + 1);
     if (IsUtf16(saved))
       at -= at % 2;
-    memo.insert(at, IsUtf16(saved) ? Utf16({0x1A}, bigEndian) : "\x1a");
+    memo.insert(at, IsUtf16(saved) ? Utf16(u"\x1a", bigEndian) : "\x1a");
   }
   return memo;
 }
@@ -242,6 +261,85 @@ TEST_F(MemoFileTest, AnUnchangedMemoIsNotOpenedAgain) {
   EXPECT_EQ(portable::OpenFiles(), 0);
 }
 
+// After a change the memo is read again from its top to the current line in one opening,
+// however far down that line is, and the paint shows the new text from there.
+TEST_F(MemoFileTest, AfterAChangeOneOpeningReadsTheMemoToTheCurrentLine) {
+  std::string memo;
+  for (int i = 0; i < 40000; ++i)
+    memo += "line " + std::to_string(100000 + i) + (i % 3 == 0 ? "\r\n" : "\n");
+  Save(memo);
+  Register();
+  portable::BalloonHost host;
+  host.Paint();
+  pluginState.memoScrollOffset = 39990;
+  Save("changed\n" + memo);  // one line more at the top: line 39990 is now the old 39989
+  const int64_t opens = portable::SharedFileOpens();
+  const Paint paint = PaintOnce(host);
+  EXPECT_EQ(portable::SharedFileOpens(), opens + 1);
+  ASSERT_FALSE(paint.lines.empty());
+  EXPECT_EQ(paint.lines.front(), "line 139989");
+  EXPECT_EQ(paint.lines.size(), 11u);
+  EXPECT_EQ(portable::OpenFiles(), 0);
+}
+
+struct CutCharacter {
+  const char* name;
+  std::string mark;
+  bool utf16;
+  bool bigEndian;
+  std::string character;  // as the file holds it
+};
+
+// A character, or a CR LF pair, that the end of a read cuts is read whole: the lines around the
+// end of the first 64 KiB are those of the full reading, whether a paint reaches them by moving
+// on or after a change.
+TEST_F(MemoFileTest, ACharacterThatAReadCutsIsReadWhole) {
+  const CutCharacter characters[] = {
+      {"a Shift-JIS character", "", false, false, "\x83\x81"},
+      {"a CR LF pair", "", false, false, "\r\n"},
+      {"a four-byte UTF-8 character", "\xEF\xBB\xBF", false, false, kSmile},
+      {"a UTF-16 surrogate pair, little endian", "\xFF\xFE", true, false,
+       Utf16(u"\xD83D\xDE00", false)},
+      {"a UTF-16 surrogate pair, big endian", "\xFE\xFF", true, true, Utf16(u"\xD83D\xDE00", true)},
+      {"a UTF-16 CR LF pair", "\xFF\xFE", true, false, Utf16(u"\r\n", false)},
+  };
+  for (const CutCharacter& c : characters) {
+    for (size_t cut = c.utf16 ? 2 : 1; cut < c.character.size(); cut += c.utf16 ? 2 : 1) {
+      SCOPED_TRACE(testing::Message() << c.name << ", " << cut << " bytes before the end");
+      const auto text = [&](const std::string& ascii) {
+        return c.utf16 ? Utf16(std::u16string(ascii.begin(), ascii.end()), c.bigEndian) : ascii;
+      };
+      // Lines of 48 characters up to the character, which begins `cut` bytes before 64 KiB.
+      std::string memo = c.mark;
+      while (memo.size() + text(std::string(48, 'a') + "\r\n").size() < 65536 - cut)
+        memo += text(std::string(48, 'a') + "\r\n");
+      while (memo.size() < 65536 - cut)
+        memo += text("b");
+      memo += c.character + text("c\n");
+      for (int i = 0; i < 40; ++i)
+        memo += text("d" + std::to_string(i) + "\n");
+      const Lines all = ReferenceLines(memo);
+      const size_t cutLine = (65536 - c.mark.size()) / text(std::string(48, 'a') + "\r\n").size();
+      portable::BalloonHost host;
+      Save(memo);
+      Register();
+      host.Paint();
+      for (const bool changed : {false, true}) {
+        for (size_t first = cutLine - 2; first <= cutLine + 1; ++first) {
+          pluginState.memoScrollOffset = static_cast<int32_t>(first);
+          if (changed)
+            Save(memo);
+          const Lines wanted(
+              all.begin() + static_cast<ptrdiff_t>(first),
+              all.begin() + static_cast<ptrdiff_t>(std::min(first + 14, all.size())));
+          ASSERT_EQ(PaintOnce(host).lines, wanted)
+              << "from line " << first << ", changed " << changed;
+        }
+      }
+    }
+  }
+}
+
 struct ReadErrorCase {
   const char* name;
   std::string memo;
@@ -267,6 +365,8 @@ TEST_F(MemoFileTest, AReadErrorEndsTheMemoAsAShortFileWould) {
        "\xEF\xBB\xBF\xE3\x81\x82\xE3\x81\x84\n\xE3\x81\x86\xE3\x81\x88\n", 14},
       {"after many lines, more than a paint shows", NumberedLines(400), 3000},
       {"before the first byte", "aaaa\n", 0},
+      {"inside a UTF-16 code unit", Le(u"aaaa\nbbbb\n"), 15},
+      {"between the halves of a UTF-16 surrogate pair", Be(u"aa\n\xD83D\xDE00\n"), 10},
   };
   for (const ReadErrorCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -313,7 +413,8 @@ std::string Ascii(size_t bytes) {
   return text;
 }
 
-// Text at the start of the file decides, within the first 64 KiB, whatever comes later.
+// Text at the start of the file decides, within the first 64 KiB, whatever comes later; a
+// UTF-16 mark makes the memo UTF-16, whose lines are drawn as UTF-8.
 TEST_F(MemoFileTest, TheStartOfTheFileDecidesTheEncoding) {
   const std::string a99(99, 'a');
   const std::string x(510, 'x');
@@ -375,6 +476,45 @@ TEST_F(MemoFileTest, TheStartOfTheFileDecidesTheEncoding) {
        {x + "\x82",
         "\xA0"
         "b\xE3\x81\x82"}},
+      // UTF-16, as Notepad saves "Unicode" and "Unicode big endian": drawn as UTF-8.
+      {"UTF-16 little endian", Le(u"abc\r\nあい\n"), TextEncoding::kUtf8, {"abc", kA + kI}},
+      {"UTF-16 big endian", Be(u"abc\r\nあい\n"), TextEncoding::kUtf8, {"abc", kA + kI}},
+      {"UTF-16, a lone CR and CR CR LF", Le(u"a\rb\r\r\nc"), TextEncoding::kUtf8, {"a\rb\r", "c"}},
+      {"UTF-16, a last byte that makes no unit",
+       Le(u"ab").append("c"),
+       TextEncoding::kUtf8,
+       {"ab" + kReplacement}},
+      {"UTF-16, a high surrogate without its low one",
+       Be(u"\xD83Dx\n\xD83D"),
+       TextEncoding::kUtf8,
+       {kReplacement + "x", kReplacement}},
+      {"UTF-16, a low surrogate alone",
+       Le(u"\xDE00\xDE00y"),
+       TextEncoding::kUtf8,
+       {kReplacement + kReplacement + "y"}},
+      {"UTF-16, a surrogate pair", Le(u"\xD83D\xDE00!"), TextEncoding::kUtf8, {kSmile + "!"}},
+      {"UTF-16, U+001A ends the text", Be(u"a\nb\x1a\nc\n"), TextEncoding::kUtf8, {"a", "b"}},
+      {"UTF-16, a Ctrl-Z byte inside a character",
+       Le(u"\x4E1A\x1A1A\n"),
+       TextEncoding::kUtf8,
+       {"\xE4\xB8\x9A\xE1\xA8\x9A"}},
+      {"UTF-16, line feed bytes inside characters",
+       Le(u"\x0D0A\x0A0D\x0A0A\n"),
+       TextEncoding::kUtf8,
+       {"\xE0\xB4\x8A\xE0\xA8\x8D\xE0\xA8\x8A"}},
+      {"UTF-16, the mark alone", Le(u""), TextEncoding::kUtf8, {}},
+      {"UTF-16, 511 bytes of UTF-8 fill a line",
+       Le(u"x" + std::u16string(170, u'あ') + u"い"),
+       TextEncoding::kUtf8,
+       {"x" + Repeated(kA, 170), kI}},
+      {"UTF-16, a character that the 511 bytes cut starts the next line",
+       Le(std::u16string(170, u'あ') + u"いう"),
+       TextEncoding::kUtf8,
+       {Repeated(kA, 170), kI + "\xE3\x81\x86"}},
+      {"UTF-16, a surrogate pair that the 511 bytes cut",
+       Be(std::u16string(508, u'x') + u"\xD83D\xDE00z"),
+       TextEncoding::kUtf8,
+       {std::string(508, 'x'), kSmile + "z"}},
   };
   for (const EncodingCase& c : cases) {
     SCOPED_TRACE(c.name);
