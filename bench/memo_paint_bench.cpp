@@ -7,7 +7,8 @@
 // moves them.
 //
 // The first paint after a save reads the memo again from its top to the current line: timed at
-// line 999,000, each time after the memo was given a new last-write time.
+// line 999,000, each time after the memo was given a new last-write time; beside it, what
+// reading those bytes alone takes, in reads of 64 KiB as the plug-in reads them.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -25,6 +26,8 @@
 namespace {
 
 constexpr int32_t kMemoLines = 1000000;
+// The line of the first paint after a save.
+constexpr int32_t kFarLine = kMemoLines - 1000;
 // Paints timed at each offset: few enough that the last offset stays inside the memo.
 constexpr int kTimedPaints = 200;
 
@@ -37,11 +40,16 @@ class LongMemo {
       std::abort();
     dir_ = pattern;
     std::ofstream memo(dir_ / "200212.MEQ", std::ios::binary);
-    for (int32_t i = 0; i < kMemoLines; ++i)
+    for (int32_t i = 0; i < kMemoLines; ++i) {
+      if (i == kFarLine)
+        farLineOffset_ = static_cast<size_t>(memo.tellp());
       memo << "memo line " << i << ": \x83\x81\x83\x82\r\n";
+    }
   }
   ~LongMemo() { std::filesystem::remove_all(dir_); }
   std::string HostPath() const { return portable::HostPath((dir_ / "200212.MEQ").string()); }
+  std::string NativePath() const { return (dir_ / "200212.MEQ").string(); }
+  size_t FarLineOffset() const { return farLineOffset_; }
   // As an editor's save that leaves the bytes as they were.
   void GiveNewWriteTime() const {
     saved_ += std::chrono::seconds(1);
@@ -50,6 +58,7 @@ class LongMemo {
 
  private:
   std::filesystem::path dir_;
+  size_t farLineOffset_ = 0;
   mutable std::filesystem::file_time_type saved_ = std::filesystem::file_time_type::clock::now();
 };
 
@@ -87,7 +96,6 @@ BENCHMARK(BM_MemoPaintAtOffset)
 
 // Repetitions of one first paint each, reported as their median.
 constexpr int kSaves = 15;
-constexpr int32_t kFarLine = kMemoLines - 1000;
 
 void BM_FirstPaintAfterSave(benchmark::State& state) {
   const std::string path = Memo().HostPath();
@@ -115,6 +123,29 @@ void BM_FirstPaintAfterSave(benchmark::State& state) {
   state.SetLabel("goal <= 3 ms at line 999,000");
 }
 BENCHMARK(BM_FirstPaintAfterSave)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(kSaves)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ReadingTheBytesBeforeTheLine(benchmark::State& state) {
+  static uint8_t buffer[64 * 1024];
+  const LongMemo& memo = Memo();
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    std::FILE* file = std::fopen(memo.NativePath().c_str(), "rb");
+    if (file == nullptr)
+      std::abort();
+    for (size_t read = 0; read < memo.FarLineOffset();)
+      read += std::fread(buffer, 1, sizeof buffer, file);
+    std::fclose(file);
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  state.SetLabel("the same bytes read, nothing else done");
+}
+BENCHMARK(BM_ReadingTheBytesBeforeTheLine)
     ->UseManualTime()
     ->Iterations(1)
     ->Repetitions(kSaves)
