@@ -67,7 +67,10 @@ const LongMemo& Memo() {
   return memo;
 }
 
-void BM_MemoPaintAtOffset(benchmark::State& state) {
+// Runs `paints` with the memo registered and the simulated host's balloon, once the first paint
+// has started the timer and a second one has gone to line `line`.
+template <typename Paints>
+void WithMemoAtLine(int32_t line, Paints paints) {
   const std::string path = Memo().HostPath();
   portable::ResetSimulation();
   portable::SetRecording(false);
@@ -78,12 +81,18 @@ void BM_MemoPaintAtOffset(benchmark::State& state) {
   {
     portable::BalloonHost host;
     host.Paint();  // starts the timer
-    pluginState.memoScrollOffset = static_cast<int32_t>(state.range(0));
-    host.Paint();  // reaches the offset
-    for (auto _ : state)
-      Draw(host.dc().handle(), host.content());
+    pluginState.memoScrollOffset = line;
+    host.Paint();  // reaches the line, and has the file's pages in memory
+    paints(host);
   }
   portable::UnloadPlugin();
+}
+
+void BM_MemoPaintAtOffset(benchmark::State& state) {
+  WithMemoAtLine(static_cast<int32_t>(state.range(0)), [&](portable::BalloonHost& host) {
+    for (auto _ : state)
+      Draw(host.dc().handle(), host.content());
+  });
   state.counters["offset"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_MemoPaintAtOffset)
@@ -98,18 +107,7 @@ BENCHMARK(BM_MemoPaintAtOffset)
 constexpr int kSaves = 15;
 
 void BM_FirstPaintAfterSave(benchmark::State& state) {
-  const std::string path = Memo().HostPath();
-  portable::ResetSimulation();
-  portable::SetRecording(false);
-  pluginState = kInitialPluginState;
-  portable::LoadPlugin();
-  if (RegistTargetFile(path.c_str()) != 1)
-    std::abort();
-  {
-    portable::BalloonHost host;
-    host.Paint();  // starts the timer
-    pluginState.memoScrollOffset = kFarLine;
-    host.Paint();  // the file's pages in memory, as for a memo the user is reading
+  WithMemoAtLine(kFarLine, [&](portable::BalloonHost& host) {
     for (auto _ : state) {
       pluginState.memoScrollOffset = kFarLine;
       Memo().GiveNewWriteTime();
@@ -118,8 +116,7 @@ void BM_FirstPaintAfterSave(benchmark::State& state) {
       state.SetIterationTime(
           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-  }
-  portable::UnloadPlugin();
+  });
   state.SetLabel("goal <= 3 ms at line 999,000");
 }
 BENCHMARK(BM_FirstPaintAfterSave)

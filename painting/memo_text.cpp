@@ -117,15 +117,26 @@ void PutUtf8(uint32_t codePoint, char* out) {
   out[0] = static_cast<char>(kLeadBits[length] | codePoint);
 }
 
-// The character that starts at bytes[0] of a UTF-16 memo, with the file bytes it takes; a CR LF
-// pair is one line feed, as text mode makes it. Zero bytes when the bytes at hand end before the
-// character is known.
-struct Utf16Character {
-  uint32_t codePoint;
+// A character as text mode delivers it, with the file bytes it takes: a CR LF pair is one line
+// feed. In code page 932 and UTF-8 each byte is a character of its own here. Zero file bytes
+// when the bytes at hand end before the character is known.
+struct Character {
+  uint32_t value;  // a byte, or in UTF-16 a code point
   size_t fileBytes;
 };
-Utf16Character NextUtf16Character(const uint8_t* bytes, size_t length, bool textEnds,
-                                  MemoEncoding encoding) {
+
+Character NextByte(const uint8_t* bytes, size_t length, bool textEnds) {
+  if (bytes[0] != kCarriageReturn)
+    return {bytes[0], 1};
+  if (length < 2)
+    return {kCarriageReturn, textEnds ? size_t{1} : 0};
+  if (bytes[1] == kLineFeed)
+    return {kLineFeed, 2};
+  return {kCarriageReturn, 1};
+}
+
+Character NextUtf16Character(const uint8_t* bytes, size_t length, bool textEnds,
+                             MemoEncoding encoding) {
   if (length < 2)
     return {kReplacementCharacter, textEnds ? length : 0};  // a last byte that makes no unit
   const uint32_t unit = Utf16Unit(bytes, encoding);
@@ -147,40 +158,6 @@ Utf16Character NextUtf16Character(const uint8_t* bytes, size_t length, bool text
   if (next == kLineFeed)
     return {kLineFeed, 4};
   return {kCarriageReturn, 2};
-}
-
-// A UTF-16 memo line: its characters in UTF-8, at most 511 bytes of them; a character that would
-// not fit whole starts the next line.
-MemoLineResult TakeUtf16Line(const uint8_t* bytes, size_t length, bool textEnds,
-                             MemoEncoding encoding, MemoLine* line) {
-  size_t count = 0;
-  size_t at = 0;
-  while (count < kMemoLineMaxBytes) {
-    if (at == length) {
-      if (!textEnds)
-        return MemoLineResult::kNeedMore;
-      break;
-    }
-    const Utf16Character character =
-        NextUtf16Character(bytes + at, length - at, textEnds, encoding);
-    if (character.fileBytes == 0)
-      return MemoLineResult::kNeedMore;
-    const size_t size = Utf8Length(character.codePoint);
-    if (count + size > kMemoLineMaxBytes)
-      break;
-    PutUtf8(character.codePoint, line->text + count);
-    count += size;
-    at += character.fileBytes;
-    if (character.codePoint == kLineFeed)
-      break;
-  }
-  if (count == 0)
-    return MemoLineResult::kEnd;
-  line->text[count] = '\0';
-  line->length = count;
-  line->fileBytes = at;
-  line->encoding = MemoEncoding::kUtf8;
-  return MemoLineResult::kLine;
 }
 
 }  // namespace
@@ -211,8 +188,8 @@ MemoLineResult TakeMemoLine(const uint8_t* bytes, size_t length, bool textEnds,
     length = text;
     textEnds = true;
   }
-  if (IsUtf16(encoding))
-    return TakeUtf16Line(bytes, length, textEnds, encoding, line);
+  // A UTF-16 memo's characters go into the line in UTF-8, each whole or not at all.
+  const bool utf16 = IsUtf16(encoding);
   size_t count = 0;
   size_t at = 0;
   while (count < kMemoLineMaxBytes) {
@@ -221,18 +198,21 @@ MemoLineResult TakeMemoLine(const uint8_t* bytes, size_t length, bool textEnds,
         return MemoLineResult::kNeedMore;
       break;
     }
-    uint8_t byte = bytes[at++];
-    if (byte == kCarriageReturn) {
-      // Text mode looks at the next byte: a line feed makes the pair one line feed.
-      if (at == length && !textEnds)
-        return MemoLineResult::kNeedMore;
-      if (at < length && bytes[at] == kLineFeed) {
-        byte = kLineFeed;
-        ++at;
-      }
-    }
-    line->text[count++] = static_cast<char>(byte);
-    if (byte == kLineFeed)
+    const Character character =
+        utf16 ? NextUtf16Character(bytes + at, length - at, textEnds, encoding)
+              : NextByte(bytes + at, length - at, textEnds);
+    if (character.fileBytes == 0)
+      return MemoLineResult::kNeedMore;
+    const size_t size = utf16 ? Utf8Length(character.value) : 1;
+    if (count + size > kMemoLineMaxBytes)
+      break;
+    if (utf16)
+      PutUtf8(character.value, line->text + count);
+    else
+      line->text[count] = static_cast<char>(character.value);
+    count += size;
+    at += character.fileBytes;
+    if (character.value == kLineFeed)
       break;
   }
   if (count == 0)
@@ -247,6 +227,6 @@ MemoLineResult TakeMemoLine(const uint8_t* bytes, size_t length, bool textEnds,
   line->text[count] = '\0';
   line->length = count;
   line->fileBytes = at;
-  line->encoding = encoding;
+  line->encoding = utf16 ? MemoEncoding::kUtf8 : encoding;
   return MemoLineResult::kLine;
 }

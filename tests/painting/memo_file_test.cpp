@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fuzz/reference_memo.h"
+#include "tests/shared/utf16_bytes.h"
 #include "tests/support/plugin_fixture.h"
 #include "tests/support/recorded_paint.h"
 
@@ -82,24 +83,12 @@ std::string Mark(Saved saved) {
   return "";
 }
 
-// UTF-16 code units as the file holds them.
-std::string Utf16(std::u16string_view units, bool bigEndian) {
-  std::string bytes;
-  for (const char16_t unit : units) {
-    const char high = static_cast<char>(unit >> 8);
-    const char low = static_cast<char>(unit & 0xFF);
-    bytes += bigEndian ? high : low;
-    bytes += bigEndian ? low : high;
-  }
-  return bytes;
-}
-
 // A memo saved as UTF-16 with its mark, little or big endian.
 std::string Le(std::u16string_view text) {
-  return "\xFF\xFE" + Utf16(text, false);
+  return "\xFF\xFE" + Utf16Bytes(text, false);
 }
 std::string Be(std::u16string_view text) {
-  return "\xFE\xFF" + Utf16(text, true);
+  return "\xFE\xFF" + Utf16Bytes(text, true);
 }
 
 std::string Repeated(const std::string& text, size_t times) {
@@ -134,8 +123,8 @@ size_t RandomLineLength(std::mt19937& random) {
 // surrogate pair.
 std::string RandomMemo(std::mt19937& random, size_t lines, Saved saved) {
   const bool bigEndian = saved == Saved::kUtf16Be;
-  const std::string lineFeed = IsUtf16(saved) ? Utf16(u"\n", bigEndian) : "\n";
-  const std::string crLf = IsUtf16(saved) ? Utf16(u"\r\n", bigEndian) : "\r\n";
+  const std::string lineFeed = IsUtf16(saved) ? Utf16Bytes(u"\n", bigEndian) : "\n";
+  const std::string crLf = IsUtf16(saved) ? Utf16Bytes(u"\r\n", bigEndian) : "\r\n";
   std::string memo;
   for (size_t i = 0; i < lines; ++i) {
     const size_t length = RandomLineLength(random);
@@ -155,10 +144,10 @@ std::string RandomMemo(std::mt19937& random, size_t lines, Saved saved) {
                                                {'\r', 0},   {0xD83D, 0}, {0xDE00, 0}};
       const bool half = pick == 7 || pick == 8;
       if (pick >= std::size(kUnits) || (half && random() % 8 != 0)) {
-        line += Utf16(std::u16string(1, static_cast<char16_t>('a' + pick % 26)), bigEndian);
+        line += Utf16Bytes(std::u16string(1, static_cast<char16_t>('a' + pick % 26)), bigEndian);
         continue;
       }
-      line += Utf16(std::u16string(kUnits[pick], kUnits[pick][1] != 0 ? 2 : 1), bigEndian);
+      line += Utf16Bytes(std::u16string(kUnits[pick], kUnits[pick][1] != 0 ? 2 : 1), bigEndian);
     }
     memo += line + (random() % 2 == 0 ? lineFeed : crLf);
   }
@@ -166,7 +155,7 @@ std::string RandomMemo(std::mt19937& random, size_t lines, Saved saved) {
     size_t at = memo.size() - random() % (memo.size() / 4 + 1);
     if (IsUtf16(saved))
       at -= at % 2;
-    memo.insert(at, IsUtf16(saved) ? Utf16(u"\x1a", bigEndian) : "\x1a");
+    memo.insert(at, IsUtf16(saved) ? Utf16Bytes(u"\x1a", bigEndian) : "\x1a");
   }
   return memo;
 }
@@ -299,15 +288,17 @@ TEST_F(MemoFileTest, ACharacterThatAReadCutsIsReadWhole) {
       {"a CR LF pair", "", false, false, "\r\n"},
       {"a four-byte UTF-8 character", "\xEF\xBB\xBF", false, false, kSmile},
       {"a UTF-16 surrogate pair, little endian", "\xFF\xFE", true, false,
-       Utf16(u"\xD83D\xDE00", false)},
-      {"a UTF-16 surrogate pair, big endian", "\xFE\xFF", true, true, Utf16(u"\xD83D\xDE00", true)},
-      {"a UTF-16 CR LF pair", "\xFF\xFE", true, false, Utf16(u"\r\n", false)},
+       Utf16Bytes(u"\xD83D\xDE00", false)},
+      {"a UTF-16 surrogate pair, big endian", "\xFE\xFF", true, true,
+       Utf16Bytes(u"\xD83D\xDE00", true)},
+      {"a UTF-16 CR LF pair", "\xFF\xFE", true, false, Utf16Bytes(u"\r\n", false)},
   };
   for (const CutCharacter& c : characters) {
     for (size_t cut = c.utf16 ? 2 : 1; cut < c.character.size(); cut += c.utf16 ? 2 : 1) {
       SCOPED_TRACE(testing::Message() << c.name << ", " << cut << " bytes before the end");
       const auto text = [&](const std::string& ascii) {
-        return c.utf16 ? Utf16(std::u16string(ascii.begin(), ascii.end()), c.bigEndian) : ascii;
+        return c.utf16 ? Utf16Bytes(std::u16string(ascii.begin(), ascii.end()), c.bigEndian)
+                       : ascii;
       };
       // Lines of 48 characters up to the character, which begins `cut` bytes before 64 KiB.
       std::string memo = c.mark;

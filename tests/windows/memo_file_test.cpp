@@ -17,6 +17,7 @@
 #include "painting/memo_reader.h"
 #include "plugin_library.h"
 #include "test_files.h"
+#include "utf16_bytes.h"
 
 namespace {
 
@@ -131,14 +132,8 @@ std::string Utf8Of(const std::wstring& text) {
 // UTF-16 with its byte-order mark, as Notepad saves "Unicode" (little endian) and "Unicode big
 // endian".
 std::string Utf16Of(const std::wstring& text, bool bigEndian) {
-  std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-  for (const wchar_t unit : text) {
-    const char high = static_cast<char>(unit >> 8);
-    const char low = static_cast<char>(unit & 0xFF);
-    bytes += bigEndian ? high : low;
-    bytes += bigEndian ? low : high;
-  }
-  return bytes;
+  return (bigEndian ? "\xFE\xFF" : "\xFF\xFE") +
+         Utf16Bytes(std::u16string(text.begin(), text.end()), bigEndian);
 }
 
 // Paints the first paint of each memo after its registration.
