@@ -10,6 +10,10 @@ namespace {
 // How much of the file one read takes: the encoding window, and many screens of lines.
 constexpr size_t kReadAheadBytes = kEncodingWindowBytes;
 static_assert(kReadAheadBytes > kMemoLineMaxFileBytes);
+// Every read goes to the same place, on a cache line: the system copies into a destination so
+// aligned several times faster. Before it there is room for the start of a line that the read
+// before cut.
+constexpr size_t kReadAt = (kMemoLineMaxFileBytes + 63) / 64 * 64;
 
 // What was read of the memo, kept from paint to paint. A fixed block rather than heap memory: it
 // is needed at every paint, and nothing then has to be freed or can fail to be allocated.
@@ -23,14 +27,20 @@ struct MemoCache {
   // Memo line `cursorLine` begins at byte `cursorOffset`: the first line of the last paint.
   int64_t cursorLine;
   uint64_t cursorOffset;
-  // The file's bytes from `windowOffset` on: one read, after what is left of the read before.
+  // The file's bytes from `windowOffset` on, from block[windowStart]: one read, after what is
+  // left of the read before.
   uint64_t windowOffset;
+  size_t windowStart;
   size_t windowLength;
   bool windowEndsText;
-  uint8_t window[kMemoLineMaxFileBytes + kReadAheadBytes];
+  alignas(64) uint8_t block[kReadAt + kReadAheadBytes];
 };
 
 constinit MemoCache cache{};
+
+const uint8_t* Window() {
+  return cache.block + cache.windowStart;
+}
 
 uint64_t PathDigest(const char* path) {
   // FNV-1a over the bytes of the path, its terminating zero included.
@@ -86,6 +96,7 @@ class MemoFile {
 // text as the end would.
 void SetWindow(uint64_t from, size_t kept, size_t got, size_t wanted) {
   cache.windowOffset = from;
+  cache.windowStart = kReadAt - kept;
   cache.windowLength = kept + got;
   cache.windowEndsText = got < wanted;
 }
@@ -100,9 +111,9 @@ bool ReadWindow(MemoFile& file, uint64_t from) {
   if (!cache.windowEndsText && from >= cache.windowOffset && from <= windowEnd &&
       windowEnd - from <= kMemoLineMaxFileBytes && file.ReadsOnFrom(windowEnd)) {
     kept = static_cast<size_t>(windowEnd - from);
-    std::memmove(cache.window, cache.window + (from - cache.windowOffset), kept);
+    std::memmove(cache.block + kReadAt - kept, Window() + (from - cache.windowOffset), kept);
   }
-  SetWindow(from, kept, file.Read(from + kept, cache.window + kept, kReadAheadBytes),
+  SetWindow(from, kept, file.Read(from + kept, cache.block + kReadAt, kReadAheadBytes),
             kReadAheadBytes);
   return true;
 }
@@ -117,8 +128,9 @@ bool ReadFromTop(MemoFile& file, uint64_t digest, const platform::FileAttributes
   cache.valid = false;
   if (!file.Open())
     return false;
-  const size_t got = file.Read(0, cache.window, kReadAheadBytes);
-  const MemoEncodingChoice choice = DetectMemoEncoding(cache.window, got, got < kReadAheadBytes);
+  const size_t got = file.Read(0, cache.block + kReadAt, kReadAheadBytes);
+  const MemoEncodingChoice choice =
+      DetectMemoEncoding(cache.block + kReadAt, got, got < kReadAheadBytes);
   cache.encoding = choice.encoding;
   SetWindow(0, 0, got, kReadAheadBytes);
   cache.textStart = choice.byteOrderMarkLength;
@@ -140,7 +152,7 @@ LineAt TakeLineAt(MemoFile& file, uint64_t offset, MemoLine* line) {
     const uint64_t windowEnd = cache.windowOffset + cache.windowLength;
     if (offset >= cache.windowOffset && offset <= windowEnd) {
       const size_t at = static_cast<size_t>(offset - cache.windowOffset);
-      const MemoLineResult result = TakeMemoLine(cache.window + at, cache.windowLength - at,
+      const MemoLineResult result = TakeMemoLine(Window() + at, cache.windowLength - at,
                                                  cache.windowEndsText, cache.encoding, line);
       if (result != MemoLineResult::kNeedMore)
         return result == MemoLineResult::kLine ? LineAt::kLine : LineAt::kEnd;
@@ -165,7 +177,7 @@ void SkipShortLinesInWindow(int64_t first) {
     return;
   const size_t at = static_cast<size_t>(cache.cursorOffset - cache.windowOffset);
   const SkippedLines skipped =
-      SkipShortLines(cache.window + at, cache.windowLength - at, cache.encoding,
+      SkipShortLines(Window() + at, cache.windowLength - at, cache.encoding,
                      static_cast<uint64_t>(first - cache.cursorLine));
   cache.cursorOffset += skipped.bytes;
   cache.cursorLine += static_cast<int64_t>(skipped.lines);

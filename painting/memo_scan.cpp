@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #if defined(__i386__) || defined(__x86_64__)
+#include <cpuid.h>
 #include <immintrin.h>
 #define MEQ_SCAN_SSE2 __attribute__((target("sse2")))
 #define MEQ_SCAN_AVX2 __attribute__((target("avx2")))
@@ -59,8 +60,8 @@ struct Found {
   uint64_t lineFeeds;
   size_t end;
 };
-Found FindLineFeedsPlain(const uint8_t* bytes, size_t length, const Targets& targets,
-                         uint64_t most) {
+[[gnu::noinline]] Found FindLineFeedsPlain(const uint8_t* bytes, size_t length,
+                                           const Targets& targets, uint64_t most) {
   const size_t unit = targets.lineFeed.size;
   Found found{0, 0};
   for (size_t at = 0; at + unit <= length && found.lineFeeds < most; at += unit) {
@@ -79,8 +80,9 @@ struct BlockRun {
   uint64_t lineFeeds;
 };
 
-BlockRun CountBlocksPlain(const uint8_t* bytes, size_t blocks, const Targets& targets,
-                          uint64_t enough) {
+// Only for a processor without SSE2: kept small.
+[[gnu::cold]] BlockRun CountBlocksPlain(const uint8_t* bytes, size_t blocks, const Targets& targets,
+                                        uint64_t enough) {
   const size_t unit = targets.lineFeed.size;
   BlockRun run{0, 0};
   for (; run.blocks < blocks; ++run.blocks) {
@@ -149,37 +151,24 @@ MEQ_SCAN_SSE2 BlockRun CountBlocksSse2(const uint8_t* bytes, size_t blocks, cons
   return run;
 }
 
-// The same 32 bytes at a time.
-MEQ_SCAN_AVX2 __m256i Repeated32(const Unit& unit) {
-  if (unit.size == 1)
-    return _mm256_set1_epi8(static_cast<char>(unit.first));
-  return _mm256_set1_epi16(static_cast<short>(unit.first | unit.second << 8));
-}
-
-template <size_t kUnitSize>
-MEQ_SCAN_AVX2 __m256i Matches32(__m256i bytes, __m256i unit) {
-  return kUnitSize == 1 ? _mm256_cmpeq_epi8(bytes, unit) : _mm256_cmpeq_epi16(bytes, unit);
-}
-
-template <size_t kUnitSize, size_t kBlockBytes>
-MEQ_SCAN_AVX2 BlockRun CountBlocksAvx2(const uint8_t* bytes, size_t blocks, const Targets& targets,
-                                       uint64_t enough) {
+// The same for code page 932 and UTF-8, 32 bytes at a time.
+MEQ_SCAN_AVX2 BlockRun CountByteBlocksAvx2(const uint8_t* bytes, size_t blocks, uint64_t enough) {
   const __m256i zero = _mm256_setzero_si256();
-  const __m256i lineFeed = Repeated32(targets.lineFeed);
-  const __m256i ctrlZ = Repeated32(targets.ctrlZ);
+  const __m256i lineFeed = _mm256_set1_epi8(kLineFeed);
+  const __m256i ctrlZ = _mm256_set1_epi8(kCtrlZ);
   BlockRun run{0, 0};
   for (; run.blocks < blocks; ++run.blocks) {
-    const auto* block = reinterpret_cast<const __m256i*>(bytes + run.blocks * kBlockBytes);
+    const auto* block = reinterpret_cast<const __m256i*>(bytes + run.blocks * kByteBlock);
     __m256i even = zero;
     __m256i odd = zero;
     __m256i ends = zero;
-    for (size_t k = 0; k < kBlockBytes / 32; k += 2) {
+    for (size_t k = 0; k < kByteBlock / 32; k += 2) {
       const __m256i first = _mm256_loadu_si256(block + k);
       const __m256i second = _mm256_loadu_si256(block + k + 1);
-      even = _mm256_sub_epi8(even, Matches32<kUnitSize>(first, lineFeed));
-      odd = _mm256_sub_epi8(odd, Matches32<kUnitSize>(second, lineFeed));
-      ends = _mm256_or_si256(ends, _mm256_or_si256(Matches32<kUnitSize>(first, ctrlZ),
-                                                   Matches32<kUnitSize>(second, ctrlZ)));
+      even = _mm256_sub_epi8(even, _mm256_cmpeq_epi8(first, lineFeed));
+      odd = _mm256_sub_epi8(odd, _mm256_cmpeq_epi8(second, lineFeed));
+      ends = _mm256_or_si256(
+          ends, _mm256_or_si256(_mm256_cmpeq_epi8(first, ctrlZ), _mm256_cmpeq_epi8(second, ctrlZ)));
     }
     if (_mm256_movemask_epi8(ends) != 0)
       break;
@@ -187,8 +176,7 @@ MEQ_SCAN_AVX2 BlockRun CountBlocksAvx2(const uint8_t* bytes, size_t blocks, cons
     const __m128i halves =
         _mm_add_epi64(_mm256_castsi256_si128(sums), _mm256_extracti128_si256(sums, 1));
     const uint64_t inBlock = static_cast<uint32_t>(_mm_cvtsi128_si32(halves) +
-                                                   _mm_cvtsi128_si32(_mm_srli_si128(halves, 8))) /
-                             kUnitSize;
+                                                   _mm_cvtsi128_si32(_mm_srli_si128(halves, 8)));
     if (inBlock == 0 || inBlock >= enough - run.lineFeeds)
       break;
     run.lineFeeds += inBlock;
@@ -201,12 +189,10 @@ MEQ_SCAN_AVX2 BlockRun CountBlocksAvx2(const uint8_t* bytes, size_t blocks, cons
 BlockRun CountBlocks(ScanWidth width, const uint8_t* bytes, size_t blocks, const Targets& targets,
                      uint64_t enough) {
 #if defined(MEQ_SCAN_SSE2)
-  if (width == ScanWidth::kAvx2) {
-    return targets.lineFeed.size == 1
-               ? CountBlocksAvx2<1, kByteBlock>(bytes, blocks, targets, enough)
-               : CountBlocksAvx2<2, kUtf16Block>(bytes, blocks, targets, enough);
-  }
-  if (width == ScanWidth::kSse2) {
+  // UTF-16 memos are rare, and SSE2 is fast enough for them.
+  if (width == ScanWidth::kAvx2 && targets.lineFeed.size == 1)
+    return CountByteBlocksAvx2(bytes, blocks, enough);
+  if (width != ScanWidth::kPlain) {
     return targets.lineFeed.size == 1
                ? CountBlocksSse2<1, kByteBlock>(bytes, blocks, targets, enough)
                : CountBlocksSse2<2, kUtf16Block>(bytes, blocks, targets, enough);
@@ -218,26 +204,46 @@ BlockRun CountBlocks(ScanWidth width, const uint8_t* bytes, size_t blocks, const
 
 }  // namespace
 
-bool CanScan(ScanWidth width) {
+[[gnu::noinline]] bool CanScan(ScanWidth width) {
   if (width == ScanWidth::kPlain)
     return true;
 #if defined(MEQ_SCAN_SSE2)
-  // What the processor has (a 32-bit build may even run on one from before SSE2), and for AVX2
-  // whether the system saves its registers.
-  __builtin_cpu_init();
-  return width == ScanWidth::kSse2 ? __builtin_cpu_supports("sse2") != 0
-                                   : __builtin_cpu_supports("avx2") != 0;
+  // What the processor has (a 32-bit build may even run on one from before SSE2), as CPUID tells.
+  unsigned eax = 0;
+  unsigned ebx = 0;
+  unsigned ecx = 0;
+  unsigned edx = 0;
+  if (__get_cpuid(1, &eax, &ebx, &ecx, &edx) == 0)
+    return false;
+  if (width == ScanWidth::kSse2)
+    return (edx & bit_SSE2) != 0;
+  // AVX2 also needs the system to save the vector registers' upper halves (OSXSAVE, and XCR0's
+  // SSE and AVX state bits).
+  if ((ecx & bit_OSXSAVE) == 0 || (ecx & bit_AVX) == 0)
+    return false;
+  unsigned xcr0 = 0;
+  unsigned xcr0High = 0;
+  __asm__("xgetbv" : "=a"(xcr0), "=d"(xcr0High) : "c"(0));
+  if ((xcr0 & 6) != 6 || __get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) == 0)
+    return false;
+  return (ebx & bit_AVX2) != 0;
 #else
+  (void)width;
   return false;
 #endif
 }
 
 ScanWidth WidestScan() {
-  for (const ScanWidth width : {ScanWidth::kAvx2, ScanWidth::kSse2}) {
-    if (CanScan(width))
-      return width;
+  // Asked once, as CPUID is slow, above all in a virtual machine. The plug-in runs on one thread.
+  static constinit bool asked = false;
+  static constinit ScanWidth widest = ScanWidth::kPlain;
+  if (!asked) {
+    widest = CanScan(ScanWidth::kAvx2)   ? ScanWidth::kAvx2
+             : CanScan(ScanWidth::kSse2) ? ScanWidth::kSse2
+                                         : ScanWidth::kPlain;
+    asked = true;
   }
-  return ScanWidth::kPlain;
+  return widest;
 }
 
 SkippedLines SkipShortLines(const uint8_t* bytes, size_t length, MemoEncoding encoding,
