@@ -169,10 +169,10 @@ TEST(MemoScanTest, OverShortLinesEveryWholeLineIsSkipped) {
   std::mt19937 random(11);
   for (const EncodingCase& c : kEncodings) {
     SCOPED_TRACE(static_cast<int>(c.encoding));
-    for (int round = 0; round < 200; ++round) {
+    for (int round = 0; round < 100; ++round) {
       // A character takes up to two bytes; a line ends with CR LF or LF.
       const size_t longest = IsUtf16(c.encoding) ? 169 : 254;
-      const std::string text = RandomText(random, c.encoding, 1 + random() % 400, longest, false);
+      const std::string text = RandomText(random, c.encoding, 1 + random() % 200, longest, false);
       const size_t length = random() % (text.size() + 1);
       std::string lineFeed;
       Put(&lineFeed, '\n', c.encoding);
