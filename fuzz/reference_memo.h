@@ -1,14 +1,18 @@
 // The memo lines that a paint must show for any file, written out plainly from the rules and
 // sharing nothing with the plug-in's reader: the whole file is taken at once.
 //
-// The text ends at the first Ctrl-Z. The memo is UTF-8 when the text starts with the byte-order
-// mark (which is then not shown), or when its first 64 KiB decode as UTF-8 with at least one
-// character beyond ASCII, a character cut by the end of those 64 KiB counting when the text goes
-// on and could complete it; every other memo is code page 932. Text mode turns each CR LF into
-// one line feed and keeps a lone CR. A memo line runs up to and including its line feed, but
-// takes at most 511 bytes; in UTF-8 a line that reaches 511 bytes without its line feed ends
-// before a character begun in its last three bytes that would not fit. A line is drawn up to its
-// first NUL, without its line feed.
+// A file that starts with the UTF-16 byte-order mark FF FE (little endian) or FE FF (big endian)
+// is UTF-16: its code units after the mark are decoded, a unit that is half of no surrogate pair
+// and a last byte that makes no whole unit each becoming U+FFFD; the text ends at the first
+// U+001A, and is then taken as UTF-8. In every other file the text ends at the first Ctrl-Z
+// byte. The memo is UTF-8 when the text starts with UTF-8's byte-order mark (which is then not
+// shown), or when its first 64 KiB decode as UTF-8 with at least one character beyond ASCII, a
+// character cut by the end of those 64 KiB counting when the text goes on and could complete it;
+// every other memo is code page 932. Text mode turns each CR LF into one line feed and keeps a
+// lone CR. A memo line runs up to and including its line feed, but takes at most 511 bytes; in
+// UTF-8 a line that reaches 511 bytes without its line feed ends before a character begun in its
+// last three bytes that would not fit. A line is drawn up to its first NUL, without its line
+// feed.
 #pragma once
 
 #include <algorithm>
@@ -22,8 +26,11 @@ namespace reference {
 constexpr size_t kLineBytes = 511;
 constexpr size_t kDetectionBytes = 65536;
 
+enum class Encoding { kCp932, kUtf8, kUtf16Le, kUtf16Be };
+
 struct Memo {
-  bool utf8 = false;
+  Encoding encoding = Encoding::kCp932;
+  bool utf8 = false;               // drawn as UTF-8: a UTF-8 or UTF-16 memo
   std::vector<std::string> lines;  // as drawn
 };
 
@@ -103,38 +110,108 @@ inline size_t Utf8LineLength(const std::string& line) {
   return line.size();
 }
 
-inline Memo ReadMemo(const std::string& file) {
-  const std::string text = file.substr(0, file.find('\x1a'));
-  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-  Memo memo;
-  size_t start = 0;
-  if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) {
-    memo.utf8 = true;
-    start = 3;
+inline void AppendUtf8(uint32_t codePoint, std::string* text) {
+  if (codePoint < 0x80) {
+    *text += static_cast<char>(codePoint);
+  } else if (codePoint < 0x800) {
+    *text += static_cast<char>(0xC0 | codePoint >> 6);
+    *text += static_cast<char>(0x80 | (codePoint & 0x3F));
+  } else if (codePoint < 0x10000) {
+    *text += static_cast<char>(0xE0 | codePoint >> 12);
+    *text += static_cast<char>(0x80 | (codePoint >> 6 & 0x3F));
+    *text += static_cast<char>(0x80 | (codePoint & 0x3F));
   } else {
-    memo.utf8 = IsUtf8BeyondAscii(bytes, std::min(text.size(), kDetectionBytes),
-                                  text.size() >= kDetectionBytes);
+    *text += static_cast<char>(0xF0 | codePoint >> 18);
+    *text += static_cast<char>(0x80 | (codePoint >> 12 & 0x3F));
+    *text += static_cast<char>(0x80 | (codePoint >> 6 & 0x3F));
+    *text += static_cast<char>(0x80 | (codePoint & 0x3F));
   }
+}
 
+// The text of UTF-16 code units (no byte-order mark), in UTF-8, up to its first U+001A.
+inline std::string Utf16TextAsUtf8(const std::string& units, bool bigEndian) {
+  const auto unitAt = [&](size_t at) {
+    const uint32_t first = static_cast<uint8_t>(units[at]);
+    const uint32_t second = static_cast<uint8_t>(units[at + 1]);
+    return bigEndian ? first << 8 | second : second << 8 | first;
+  };
+  std::string text;
+  for (size_t at = 0; at < units.size();) {
+    if (at + 1 == units.size()) {
+      AppendUtf8(0xFFFD, &text);
+      break;
+    }
+    const uint32_t unit = unitAt(at);
+    at += 2;
+    if (unit == 0x1A)
+      break;
+    uint32_t codePoint = unit;
+    if (unit >= 0xD800 && unit <= 0xDFFF) {
+      codePoint = 0xFFFD;
+      if (unit <= 0xDBFF && at + 1 < units.size()) {
+        const uint32_t low = unitAt(at);
+        if (low >= 0xDC00 && low <= 0xDFFF) {
+          codePoint = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+          at += 2;
+        }
+      }
+    }
+    AppendUtf8(codePoint, &text);
+  }
+  return text;
+}
+
+// The memo lines of a text in an encoding that is known, the byte-order mark taken away.
+inline std::vector<std::string> MemoLines(const std::string& text, bool utf8) {
   std::string lineFeeds;  // the text as text mode delivers it
   lineFeeds.reserve(text.size());
-  for (size_t i = start; i < text.size(); ++i) {
+  for (size_t i = 0; i < text.size(); ++i) {
     if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
       lineFeeds += text[i];
   }
 
+  std::vector<std::string> lines;
   for (size_t at = 0; at < lineFeeds.size();) {
     const size_t feed = lineFeeds.find('\n', at);
     const size_t end = feed == std::string::npos ? lineFeeds.size() : feed + 1;
     std::string line = lineFeeds.substr(at, std::min(end - at, kLineBytes));
-    if (memo.utf8 && line.size() == kLineBytes && line.back() != '\n')
+    if (utf8 && line.size() == kLineBytes && line.back() != '\n')
       line.resize(Utf8LineLength(line));
     at += line.size();
     line.resize(std::min(line.find('\0'), line.size()));
     if (!line.empty() && line.back() == '\n')
       line.pop_back();
-    memo.lines.push_back(line);
+    lines.push_back(line);
   }
+  return lines;
+}
+
+// The memo lines of a text after its byte-order mark, in an encoding that is known.
+inline std::vector<std::string> ReadText(const std::string& text, Encoding encoding) {
+  if (encoding == Encoding::kUtf16Le || encoding == Encoding::kUtf16Be)
+    return MemoLines(Utf16TextAsUtf8(text, encoding == Encoding::kUtf16Be), true);
+  return MemoLines(text.substr(0, text.find('\x1a')), encoding == Encoding::kUtf8);
+}
+
+inline Memo ReadMemo(const std::string& file) {
+  Memo memo;
+  size_t mark = 0;
+  const std::string text = file.substr(0, file.find('\x1a'));
+  if (file.compare(0, 2, "\xFF\xFE") == 0 || file.compare(0, 2, "\xFE\xFF") == 0) {
+    memo.encoding = file[0] == '\xFF' ? Encoding::kUtf16Le : Encoding::kUtf16Be;
+    mark = 2;
+  } else if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+    memo.encoding = Encoding::kUtf8;
+    mark = 3;
+  } else {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    memo.encoding = IsUtf8BeyondAscii(bytes, std::min(text.size(), kDetectionBytes),
+                                      text.size() >= kDetectionBytes)
+                        ? Encoding::kUtf8
+                        : Encoding::kCp932;
+  }
+  memo.utf8 = memo.encoding != Encoding::kCp932;
+  memo.lines = ReadText(file.substr(mark), memo.encoding);
   return memo;
 }
 

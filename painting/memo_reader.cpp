@@ -2,13 +2,18 @@
 
 #include <cstring>
 
+#include "painting/memo_scan.h"
 #include "platform/platform.h"
 
 namespace {
 
-// How much of the file one opening reads: the encoding window, and many screens of lines.
+// How much of the file one read takes: the encoding window, and many screens of lines.
 constexpr size_t kReadAheadBytes = kEncodingWindowBytes;
-static_assert(kReadAheadBytes >= kMemoLineMaxFileBytes);
+static_assert(kReadAheadBytes > kMemoLineMaxFileBytes);
+// Every read goes to the same place, on a cache line: the system copies into a destination so
+// aligned several times faster. Before it there is room for the start of a line that the read
+// before cut.
+constexpr size_t kReadAt = (kMemoLineMaxFileBytes + 63) / 64 * 64;
 
 // What was read of the memo, kept from paint to paint. A fixed block rather than heap memory: it
 // is needed at every paint, and nothing then has to be freed or can fail to be allocated.
@@ -22,14 +27,20 @@ struct MemoCache {
   // Memo line `cursorLine` begins at byte `cursorOffset`: the first line of the last paint.
   int64_t cursorLine;
   uint64_t cursorOffset;
-  // The file's bytes from `windowOffset` on, up to the end of the text or of the block.
+  // The file's bytes from `windowOffset` on, from block[windowStart]: one read, after what is
+  // left of the read before.
   uint64_t windowOffset;
+  size_t windowStart;
   size_t windowLength;
   bool windowEndsText;
-  uint8_t window[kReadAheadBytes];
+  alignas(64) uint8_t block[kReadAt + kReadAheadBytes];
 };
 
 constinit MemoCache cache{};
+
+const uint8_t* Window() {
+  return cache.block + cache.windowStart;
+}
 
 uint64_t PathDigest(const char* path) {
   // FNV-1a over the bytes of the path, its terminating zero included.
@@ -41,19 +52,69 @@ uint64_t PathDigest(const char* path) {
   }
 }
 
-// Reads the window from byte `from` on: open, read once, close.
-bool ReadWindow(const char* path, uint64_t from) {
-  platform::File file = platform::OpenFileShared(path);
-  if (file == nullptr)
-    return false;
-  size_t got = 0;
-  if (platform::SeekFile(file, from))
-    got = platform::ReadFileBytes(file, cache.window, kReadAheadBytes);
-  platform::CloseFile(file);
-  // A short read is the end of the file, or a read error, which ends the text as the end would.
+// The memo file as one call of the reader reads it: opened at the first read, read on from where
+// the last read ended, and closed when the call returns, before anything is drawn.
+class MemoFile {
+ public:
+  explicit MemoFile(const char* path) : path_(path) {}
+  ~MemoFile() {
+    if (file_ != nullptr)
+      platform::CloseFile(file_);
+  }
+  MemoFile(const MemoFile&) = delete;
+  MemoFile& operator=(const MemoFile&) = delete;
+
+  // False when the file cannot be opened.
+  bool Open() {
+    if (file_ == nullptr)
+      file_ = platform::OpenFileShared(path_);
+    return file_ != nullptr;
+  }
+  // Reads up to `size` bytes from byte `from` on into `into`, seeking only when the last read
+  // did not end there; fewer bytes at the end of the file and when seeking or reading fails.
+  size_t Read(uint64_t from, uint8_t* into, size_t size) {
+    if (!ReadsOnFrom(from) && !platform::SeekFile(file_, from)) {
+      next_ = kNowhere;
+      return 0;
+    }
+    const size_t got = platform::ReadFileBytes(file_, into, size);
+    next_ = got == size ? from + got : kNowhere;
+    return got;
+  }
+  // Whether the file is open and its last read ended at `offset`.
+  bool ReadsOnFrom(uint64_t offset) const { return file_ != nullptr && next_ == offset; }
+
+ private:
+  static constexpr uint64_t kNowhere = UINT64_MAX;
+  const char* path_;
+  platform::File file_ = nullptr;
+  uint64_t next_ = kNowhere;
+};
+
+// The window now holds `kept` bytes from byte `from` on, and after them `got` bytes of the
+// `wanted` that were read. A short read is the end of the file, or a read error, which ends the
+// text as the end would.
+void SetWindow(uint64_t from, size_t kept, size_t got, size_t wanted) {
   cache.windowOffset = from;
-  cache.windowLength = TextLengthBeforeCtrlZ(cache.window, got);
-  cache.windowEndsText = got < kReadAheadBytes || cache.windowLength < got;
+  cache.windowStart = kReadAt - kept;
+  cache.windowLength = kept + got;
+  cache.windowEndsText = got < wanted;
+}
+
+// Reads the window from byte `from` on. While one call walks down the memo, the file reads on
+// from the window's end: the start of a line that the window cut stays, and a whole read follows.
+bool ReadWindow(MemoFile& file, uint64_t from) {
+  if (!file.Open())
+    return false;
+  const uint64_t windowEnd = cache.windowOffset + cache.windowLength;
+  size_t kept = 0;
+  if (!cache.windowEndsText && from >= cache.windowOffset && from <= windowEnd &&
+      windowEnd - from <= kMemoLineMaxFileBytes && file.ReadsOnFrom(windowEnd)) {
+    kept = static_cast<size_t>(windowEnd - from);
+    std::memmove(cache.block + kReadAt - kept, Window() + (from - cache.windowOffset), kept);
+  }
+  SetWindow(from, kept, file.Read(from + kept, cache.block + kReadAt, kReadAheadBytes),
+            kReadAheadBytes);
   return true;
 }
 
@@ -62,13 +123,15 @@ bool SameFile(uint64_t digest, const platform::FileAttributes& attributes) {
 }
 
 // Reads the memo afresh from its top: the encoding and the first line.
-bool ReadFromTop(const char* path, uint64_t digest, const platform::FileAttributes& attributes) {
+bool ReadFromTop(MemoFile& file, uint64_t digest, const platform::FileAttributes& attributes) {
   cache.valid = false;
-  if (!ReadWindow(path, 0))
+  if (!file.Open())
     return false;
+  const size_t got = file.Read(0, cache.block + kReadAt, kReadAheadBytes);
   const MemoEncodingChoice choice =
-      DetectMemoEncoding(cache.window, cache.windowLength, cache.windowEndsText);
+      DetectMemoEncoding(cache.block + kReadAt, got, got < kReadAheadBytes);
   cache.encoding = choice.encoding;
+  SetWindow(0, 0, got, kReadAheadBytes);
   cache.textStart = choice.byteOrderMarkLength;
   cache.cursorLine = 0;
   cache.cursorOffset = cache.textStart;
@@ -83,12 +146,12 @@ enum class LineAt { kLine, kEnd, kUnreadable };
 // The memo line that begins at byte `offset`, from the window, which is read again when it does
 // not hold the whole line. The new window starts at the paint's first line when the line fits in
 // it, so that the next paints find their lines in it too.
-LineAt TakeLineAt(const char* path, uint64_t offset, MemoLine* line) {
+LineAt TakeLineAt(MemoFile& file, uint64_t offset, MemoLine* line) {
   for (bool reread = false;; reread = true) {
     const uint64_t windowEnd = cache.windowOffset + cache.windowLength;
     if (offset >= cache.windowOffset && offset <= windowEnd) {
       const size_t at = static_cast<size_t>(offset - cache.windowOffset);
-      const MemoLineResult result = TakeMemoLine(cache.window + at, cache.windowLength - at,
+      const MemoLineResult result = TakeMemoLine(Window() + at, cache.windowLength - at,
                                                  cache.windowEndsText, cache.encoding, line);
       if (result != MemoLineResult::kNeedMore)
         return result == MemoLineResult::kLine ? LineAt::kLine : LineAt::kEnd;
@@ -97,11 +160,26 @@ LineAt TakeLineAt(const char* path, uint64_t offset, MemoLine* line) {
       return LineAt::kEnd;  // cannot happen: a fresh window holds a whole line
     const bool fromCursor = offset >= cache.cursorOffset &&
                             offset - cache.cursorOffset <= kReadAheadBytes - kMemoLineMaxFileBytes;
-    if (!ReadWindow(path, fromCursor ? cache.cursorOffset : offset)) {
+    if (!ReadWindow(file, fromCursor ? cache.cursorOffset : offset)) {
       cache.valid = false;
       return LineAt::kUnreadable;
     }
   }
+}
+
+// Moves the cursor on towards line `first` over the lines of the window that the scan vouches
+// for, without taking them one by one.
+void SkipShortLinesInWindow(int64_t first) {
+  const uint64_t windowEnd = cache.windowOffset + cache.windowLength;
+  if (cache.cursorLine >= first || cache.cursorOffset < cache.windowOffset ||
+      cache.cursorOffset > windowEnd)
+    return;
+  const size_t at = static_cast<size_t>(cache.cursorOffset - cache.windowOffset);
+  const SkippedLines skipped =
+      SkipShortLines(Window() + at, cache.windowLength - at, cache.encoding,
+                     static_cast<uint64_t>(first - cache.cursorLine));
+  cache.cursorOffset += skipped.bytes;
+  cache.cursorLine += static_cast<int64_t>(skipped.lines);
 }
 
 }  // namespace
@@ -113,7 +191,8 @@ bool StartMemoLines(const char* path, int64_t first, MemoReading* reading) {
     return false;
   }
   const uint64_t digest = PathDigest(path);
-  if (!SameFile(digest, attributes) && !ReadFromTop(path, digest, attributes))
+  MemoFile file(path);
+  if (!SameFile(digest, attributes) && !ReadFromTop(file, digest, attributes))
     return false;
   if (first < 0)
     first = 0;  // the offset only counts up from 0; should it ever not, show the top
@@ -122,10 +201,13 @@ bool StartMemoLines(const char* path, int64_t first, MemoReading* reading) {
     cache.cursorLine = 0;
     cache.cursorOffset = cache.textStart;
   }
-  // Move the cursor on to line `first`, and make sure that line can be read now.
+  // Move the cursor on to line `first`, and make sure that line can be read now. The scan takes
+  // the lines it vouches for; the exact rules take each line in between, and read on when the
+  // window ends.
   MemoLine line;
   for (;;) {
-    const LineAt result = TakeLineAt(path, cache.cursorOffset, &line);
+    SkipShortLinesInWindow(first);
+    const LineAt result = TakeLineAt(file, cache.cursorOffset, &line);
     if (result == LineAt::kUnreadable)
       return false;
     if (result == LineAt::kEnd || cache.cursorLine == first)
@@ -140,7 +222,8 @@ bool StartMemoLines(const char* path, int64_t first, MemoReading* reading) {
 }
 
 bool NextMemoLine(MemoReading* reading, MemoLine* line) {
-  if (!cache.valid || TakeLineAt(reading->path, reading->fileOffset, line) != LineAt::kLine)
+  MemoFile file(reading->path);
+  if (!cache.valid || TakeLineAt(file, reading->fileOffset, line) != LineAt::kLine)
     return false;
   reading->fileOffset += line->fileBytes;
   return true;

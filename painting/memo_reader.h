@@ -2,10 +2,12 @@
 //
 // A paint looks at the file's size and last-write time without opening it. While they stay as
 // they were, the memo lines come from what was read before: the file is opened only when it
-// changed or when the bytes read ahead run out, and then only for one read of a bounded window,
-// with every kind of sharing, and closed at once. The position of the first line drawn is kept,
+// changed or when the bytes read ahead run out, with every kind of sharing, read a bounded window
+// at a time, and closed before the paint draws. The position of the first line drawn is kept,
 // so a paint costs the same however far the memo has scrolled; on any change the memo is read
-// again from its top. What a paint shows is what a full read from the top would show.
+// again from its top in one opening, a scan for line feeds (memo_scan.h) finding the current line
+// at about the speed of the reads. What a paint shows is what a full read from the top would
+// show.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,7 @@
 // The real MEQ_QWA.dll under Windows (or Wine): one paint with a memo of 10^6 lines, at several
-// scroll offsets. Prints the median time of a paint at each offset.
+// scroll offsets. Prints the median time of a paint at each offset; then, at the last offset,
+// that of the first paint after a save, which reads the memo again from its top to the current
+// line, beside its goal of at most 10 times a steady paint there.
 //
 //   memo_paint_bench_win.exe [--offsets 0,1000,...] [--paints N]
 //
@@ -23,6 +25,9 @@ using RegistTargetFileFunction = int32_t(__cdecl*)(const char* path);
 
 constexpr int kMemoLines = 1000000;
 constexpr RECT kContent{0, 0, 420, 160};
+// First paints after a save, reported as their median.
+constexpr int kSaves = 15;
+constexpr double kSaveGoal = 10;  // times a steady paint
 
 std::string Beside(const char* name) {
   char program[MAX_PATH];
@@ -39,6 +44,31 @@ bool WriteMemo(const std::string& path) {
   for (int i = 0; i < kMemoLines; ++i)
     std::fprintf(memo, "memo line %d: \x83\x81\x83\x82\r\n", i);
   return std::fclose(memo) == 0;
+}
+
+// As an editor's save that leaves the bytes as they were: the last-write time `save` seconds
+// after `base`.
+bool GiveNewWriteTime(const std::string& path, const FILETIME& base, int save) {
+  HANDLE file = ::CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE)
+    return false;
+  ULARGE_INTEGER time;
+  time.LowPart = base.dwLowDateTime;
+  time.HighPart = base.dwHighDateTime;
+  time.QuadPart += static_cast<ULONGLONG>(save) * 10000000;
+  FILETIME written;
+  written.dwLowDateTime = time.LowPart;
+  written.dwHighDateTime = time.HighPart;
+  const bool set = ::SetFileTime(file, nullptr, nullptr, &written) != FALSE;
+  ::CloseHandle(file);
+  return set;
+}
+
+double Median(std::vector<double> times) {
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
 }
 
 double Seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
@@ -107,6 +137,7 @@ int main(int argc, char** argv) {
 
   draw(dc, kContent);  // the first paint after registration shows the memo from its top
   long offset = 1;
+  double steady = 0;
   for (long target : offsets) {
     LARGE_INTEGER start;
     LARGE_INTEGER end;
@@ -122,11 +153,33 @@ int main(int argc, char** argv) {
       ::QueryPerformanceCounter(&end);
       times.push_back(Seconds(start, end));
     }
-    std::sort(times.begin(), times.end());
+    steady = Median(times);
     std::printf("offset %7ld: %9.1f us per paint (median of %d); reached in %.1f s\n", target,
-                times[times.size() / 2] * 1e6, paints, forward);
+                steady * 1e6, paints, forward);
     std::fflush(stdout);
   }
+
+  FILETIME base;
+  ::GetSystemTimeAsFileTime(&base);
+  std::vector<double> afterSave;
+  const long savedAt = offset;
+  for (int save = 1; save <= kSaves; ++save, ++offset) {
+    if (!GiveNewWriteTime(memo, base, save)) {
+      std::fprintf(stderr, "could not give %s a new last-write time\n", memo.c_str());
+      return 1;
+    }
+    LARGE_INTEGER start;
+    LARGE_INTEGER end;
+    ::QueryPerformanceCounter(&start);
+    draw(dc, kContent);
+    ::QueryPerformanceCounter(&end);
+    afterSave.push_back(Seconds(start, end));
+  }
+  const double firstPaint = Median(afterSave);
+  std::printf(
+      "first paint after a save, from offset %ld: %.2f ms (median of %d), %.1f times a steady "
+      "paint (goal <= %.0f times)\n",
+      savedAt, firstPaint * 1e3, kSaves, firstPaint / steady, kSaveGoal);
 
   ::SelectObject(dc, oldFont);
   ::SelectObject(dc, oldBitmap);

@@ -1,4 +1,4 @@
-// The memo file in everyday use: edited while the balloon shows it, long, and in UTF-8.
+// The memo file in everyday use: edited while the balloon shows it, long, in UTF-8 and in UTF-16.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/reference_memo.h"
+#include "tests/shared/utf16_bytes.h"
 #include "tests/support/plugin_fixture.h"
 #include "tests/support/recorded_paint.h"
 
@@ -16,36 +18,8 @@ namespace {
 using Lines = std::vector<std::string>;
 using portable::TextEncoding;
 
-// The memo lines of a file by a plain reading of the rules, from the whole file at once: text
-// mode (the text ends at Ctrl-Z, CR LF is one line feed), a line ends after its line feed or
-// after 511 bytes, and in UTF-8 before a character that the 512th byte would cut. The line
-// feed is not shown.
-Lines ReferenceLines(const std::string& file, bool utf8) {
-  std::string text;
-  for (size_t i = 0; i < file.size() && file[i] != '\x1a'; ++i) {
-    if (file[i] == '\r' && i + 1 < file.size() && file[i + 1] == '\n')
-      continue;
-    text += file[i];
-  }
-  size_t start = 0;
-  if (utf8 && text.compare(0, 3, "\xEF\xBB\xBF") == 0)
-    start = 3;
-  Lines lines;
-  while (start < text.size()) {
-    const size_t feed = text.find('\n', start);
-    size_t end = feed == std::string::npos ? text.size() : feed + 1;
-    if (end - start > 511) {
-      end = start + 511;
-      while (utf8 && end < text.size() && (static_cast<uint8_t>(text[end]) & 0xC0) == 0x80)
-        --end;
-    }
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\n')
-      line.pop_back();
-    lines.push_back(line);
-    start = end;
-  }
-  return lines;
+Lines ReferenceLines(const std::string& file) {
+  return reference::ReadMemo(file).lines;
 }
 
 class MemoFileTest : public PluginTest {
@@ -88,45 +62,121 @@ class MemoFileTest : public PluginTest {
       std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 365);
 };
 
-// Random memo text: short and long lines, LF and CR LF endings, lone CRs, Japanese in the chosen
-// encoding, and now and then a Ctrl-Z.
-std::string RandomMemo(std::mt19937& random, size_t lines, bool utf8) {
-  const char* const japanese = utf8 ? "\xE3\x83\xA1\xE3\x83\xA2" : "\x83\x81\x83\x82";  // メモ
+enum class Saved { kCp932, kUtf8, kUtf16Le, kUtf16Be };
+
+bool IsUtf16(Saved saved) {
+  return saved == Saved::kUtf16Le || saved == Saved::kUtf16Be;
+}
+
+// The byte-order mark an editor writes first: always for UTF-16, and here for UTF-8 too.
+std::string Mark(Saved saved) {
+  switch (saved) {
+    case Saved::kUtf8:
+      return "\xEF\xBB\xBF";
+    case Saved::kUtf16Le:
+      return "\xFF\xFE";
+    case Saved::kUtf16Be:
+      return "\xFE\xFF";
+    case Saved::kCp932:
+      break;
+  }
+  return "";
+}
+
+// A memo saved as UTF-16 with its mark, little or big endian.
+std::string Le(std::u16string_view text) {
+  return "\xFF\xFE" + Utf16Bytes(text, false);
+}
+std::string Be(std::u16string_view text) {
+  return "\xFE\xFF" + Utf16Bytes(text, true);
+}
+
+std::string Repeated(const std::string& text, size_t times) {
+  std::string repeated;
+  for (size_t i = 0; i < times; ++i)
+    repeated += text;
+  return repeated;
+}
+
+// In UTF-8: あ, い, U+FFFD (the replacement character) and 😀 (U+1F600).
+const std::string kA = "\xE3\x81\x82";
+const std::string kI = "\xE3\x81\x84";
+const std::string kReplacement = "\xEF\xBF\xBD";
+const std::string kSmile = "\xF0\x9F\x98\x80";
+
+// A line length from short to long, often one near where the reader's scan or the 511-byte
+// rule decides: 128 and 256 bytes, 127 and 171 UTF-16 units, 511 bytes.
+size_t RandomLineLength(std::mt19937& random) {
+  static constexpr size_t kEdges[] = {126, 127, 128, 129, 170, 171, 172, 254,
+                                      255, 256, 257, 509, 510, 511, 512, 513};
+  const uint32_t kind = random() % 40;
+  if (kind == 0)
+    return 400 + random() % 800;
+  if (kind == 1)
+    return kEdges[random() % std::size(kEdges)];
+  return random() % 60;
+}
+
+// Random memo text, without its mark: short and long lines, LF and CR LF endings, lone CRs,
+// Japanese in the chosen encoding, and now and then a Ctrl-Z. In UTF-16 also characters one of
+// whose bytes is a line feed or a Ctrl-Z, a character beyond the BMP, and now and then half of a
+// surrogate pair.
+std::string RandomMemo(std::mt19937& random, size_t lines, Saved saved) {
+  const bool bigEndian = saved == Saved::kUtf16Be;
+  const std::string lineFeed = IsUtf16(saved) ? Utf16Bytes(u"\n", bigEndian) : "\n";
+  const std::string crLf = IsUtf16(saved) ? Utf16Bytes(u"\r\n", bigEndian) : "\r\n";
   std::string memo;
   for (size_t i = 0; i < lines; ++i) {
-    const size_t length = random() % 20 == 0 ? 400 + random() % 800 : random() % 60;
+    const size_t length = RandomLineLength(random);
     std::string line;
-    while (line.size() < length) {
+    for (size_t characters = 0; characters < length; ++characters) {
       const uint32_t pick = random() % 30;
-      if (pick == 0)
-        line += japanese;
-      else if (pick == 1)
-        line += '\r';
-      else
-        line += static_cast<char>('a' + pick % 26);
+      if (!IsUtf16(saved)) {
+        if (pick == 0)  // メモ
+          line += saved == Saved::kUtf8 ? "\xE3\x83\xA1\xE3\x83\xA2" : "\x83\x81\x83\x82";
+        else
+          line += pick == 1 ? '\r' : static_cast<char>('a' + pick % 26);
+        continue;
+      }
+      // メ, ഊ (U+0D0A), ਍ (U+0A0D), 业 (U+4E1A), ᨚ (U+1A1A), 😀 (U+1F600), lone halves.
+      static constexpr char16_t kUnits[][2] = {{0x30E1, 0}, {0x0D0A, 0}, {0x0A0D, 0},
+                                               {0x4E1A, 0}, {0x1A1A, 0}, {0xD83D, 0xDE00},
+                                               {'\r', 0},   {0xD83D, 0}, {0xDE00, 0}};
+      const bool half = pick == 7 || pick == 8;
+      if (pick >= std::size(kUnits) || (half && random() % 8 != 0)) {
+        line += Utf16Bytes(std::u16string(1, static_cast<char16_t>('a' + pick % 26)), bigEndian);
+        continue;
+      }
+      line += Utf16Bytes(std::u16string(kUnits[pick], kUnits[pick][1] != 0 ? 2 : 1), bigEndian);
     }
-    memo += line + (random() % 2 == 0 ? "\n" : "\r\n");
+    memo += line + (random() % 2 == 0 ? lineFeed : crLf);
   }
-  if (random() % 8 == 0)
-    memo.insert(memo.size() - random() % (memo.size() / 4 + 1), "\x1a");
+  if (random() % 8 == 0) {
+    size_t at = memo.size() - random() % (memo.size() / 4 + 1);
+    if (IsUtf16(saved))
+      at -= at % 2;
+    memo.insert(at, IsUtf16(saved) ? Utf16Bytes(u"\x1a", bigEndian) : "\x1a");
+  }
   return memo;
 }
 
-// Random paints, offset jumps and file changes; every paint must draw exactly the lines that
-// the full reading draws at that offset, and move the offset as it would.
+// Random paints, offset jumps and file changes in every encoding; every paint must draw exactly
+// the lines that the full reading draws at that offset, and move the offset as it would. The
+// memos run over several read-ahead windows and mix short lines with long ones, so that the
+// reader's scan and its exact line rules take turns.
 TEST_F(MemoFileTest, EveryPaintDrawsWhatAFullReadDraws) {
-  for (const uint32_t seed : {1u, 2u, 3u, 4u}) {
+  for (const uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
     SCOPED_TRACE(seed);
     std::mt19937 random(seed);
-    const bool utf8 = seed % 2 == 0;
-    std::string memo = (utf8 ? "\xEF\xBB\xBF" : "") + RandomMemo(random, 3000, utf8);
+    const Saved saved = static_cast<Saved>(seed % 4);
+    std::string memo = Mark(saved) + RandomMemo(random, 3000, saved);
     Save(memo);
     Register();
     portable::BalloonHost host;  // room for 14 lines
     for (int step = 0; step < 400 && !HasFailure(); ++step) {
       const uint32_t action = random() % 12;
       if (action == 0) {  // append
-        memo += RandomMemo(random, 1 + random() % 40, utf8);
+        memo += RandomMemo(random, 1 + random() % 40, saved);
         Save(memo);
       } else if (action == 1) {  // truncate anywhere, mid-line and between CR and LF too
         memo.resize(random() % (memo.size() + 1));
@@ -135,7 +185,7 @@ TEST_F(MemoFileTest, EveryPaintDrawsWhatAFullReadDraws) {
         memo[random() % memo.size()] = 'Z';
         Save(memo);
       } else if (action == 3) {  // replaced by rename
-        memo = (utf8 ? "\xEF\xBB\xBF" : "") + RandomMemo(random, 1 + random() % 3000, utf8);
+        memo = Mark(saved) + RandomMemo(random, 1 + random() % 3000, saved);
         Save(memo, true);
       } else if (action == 4) {  // deleted, and re-created at once or by a later change
         std::filesystem::remove(Memo());
@@ -143,23 +193,24 @@ TEST_F(MemoFileTest, EveryPaintDrawsWhatAFullReadDraws) {
           Save(memo);
       } else if (action == 6) {  // far down the memo, as after a long scroll
         pluginState.memoScrollOffset =
-            static_cast<int32_t>(random() % (ReferenceLines(memo, utf8).size() + 20));
+            static_cast<int32_t>(random() % (ReferenceLines(memo).size() + 20));
       }
       const bool exists = std::filesystem::exists(Memo());
-      const Lines all = ReferenceLines(memo, utf8);
+      const reference::Memo full = reference::ReadMemo(memo);
       for (uint32_t paints = 1 + random() % 6; paints > 0; --paints) {
         // The first paint after a registration starts at the top.
         const int32_t offset =
             pluginState.firstPaintPending != 0 ? 0 : pluginState.memoScrollOffset;
         Lines wanted;
         if (exists) {
-          for (size_t i = static_cast<size_t>(offset); i < all.size() && wanted.size() < 14; ++i)
-            wanted.push_back(all[i]);
+          for (size_t i = static_cast<size_t>(offset); i < full.lines.size() && wanted.size() < 14;
+               ++i)
+            wanted.push_back(full.lines[i]);
         }
         const Paint paint = PaintOnce(host);
         ASSERT_EQ(paint.lines, wanted) << "step " << step << ", offset " << offset;
         for (TextEncoding encoding : paint.encodings)
-          ASSERT_EQ(encoding, utf8 ? TextEncoding::kUtf8 : TextEncoding::kCp932);
+          ASSERT_EQ(encoding, full.utf8 ? TextEncoding::kUtf8 : TextEncoding::kCp932);
         const int32_t nextOffset = !exists ? offset : wanted.empty() ? 0 : offset + 1;
         ASSERT_EQ(pluginState.memoScrollOffset, nextOffset) << "step " << step;
       }
@@ -199,6 +250,87 @@ TEST_F(MemoFileTest, AnUnchangedMemoIsNotOpenedAgain) {
   EXPECT_EQ(portable::OpenFiles(), 0);
 }
 
+// After a change the memo is read again from its top to the current line in one opening,
+// however far down that line is, and the paint shows the new text from there.
+TEST_F(MemoFileTest, AfterAChangeOneOpeningReadsTheMemoToTheCurrentLine) {
+  std::string memo;
+  for (int i = 0; i < 40000; ++i)
+    memo += "line " + std::to_string(100000 + i) + (i % 3 == 0 ? "\r\n" : "\n");
+  Save(memo);
+  Register();
+  portable::BalloonHost host;
+  host.Paint();
+  pluginState.memoScrollOffset = 39990;
+  Save("changed\n" + memo);  // one line more at the top: line 39990 is now the old 39989
+  const int64_t opens = portable::SharedFileOpens();
+  const Paint paint = PaintOnce(host);
+  EXPECT_EQ(portable::SharedFileOpens(), opens + 1);
+  ASSERT_FALSE(paint.lines.empty());
+  EXPECT_EQ(paint.lines.front(), "line 139989");
+  EXPECT_EQ(paint.lines.size(), 11u);
+  EXPECT_EQ(portable::OpenFiles(), 0);
+}
+
+struct CutCharacter {
+  const char* name;
+  std::string mark;
+  bool utf16;
+  bool bigEndian;
+  std::string character;  // as the file holds it
+};
+
+// A character, or a CR LF pair, that the end of a read cuts is read whole: the lines around the
+// end of the first 64 KiB are those of the full reading, whether a paint reaches them by moving
+// on or after a change.
+TEST_F(MemoFileTest, ACharacterThatAReadCutsIsReadWhole) {
+  const CutCharacter characters[] = {
+      {"a Shift-JIS character", "", false, false, "\x83\x81"},
+      {"a CR LF pair", "", false, false, "\r\n"},
+      {"a four-byte UTF-8 character", "\xEF\xBB\xBF", false, false, kSmile},
+      {"a UTF-16 surrogate pair, little endian", "\xFF\xFE", true, false,
+       Utf16Bytes(u"\xD83D\xDE00", false)},
+      {"a UTF-16 surrogate pair, big endian", "\xFE\xFF", true, true,
+       Utf16Bytes(u"\xD83D\xDE00", true)},
+      {"a UTF-16 CR LF pair", "\xFF\xFE", true, false, Utf16Bytes(u"\r\n", false)},
+  };
+  for (const CutCharacter& c : characters) {
+    for (size_t cut = c.utf16 ? 2 : 1; cut < c.character.size(); cut += c.utf16 ? 2 : 1) {
+      SCOPED_TRACE(testing::Message() << c.name << ", " << cut << " bytes before the end");
+      const auto text = [&](const std::string& ascii) {
+        return c.utf16 ? Utf16Bytes(std::u16string(ascii.begin(), ascii.end()), c.bigEndian)
+                       : ascii;
+      };
+      // Lines of 48 characters up to the character, which begins `cut` bytes before 64 KiB.
+      std::string memo = c.mark;
+      while (memo.size() + text(std::string(48, 'a') + "\r\n").size() < 65536 - cut)
+        memo += text(std::string(48, 'a') + "\r\n");
+      while (memo.size() < 65536 - cut)
+        memo += text("b");
+      memo += c.character + text("c\n");
+      for (int i = 0; i < 40; ++i)
+        memo += text("d" + std::to_string(i) + "\n");
+      const Lines all = ReferenceLines(memo);
+      const size_t cutLine = (65536 - c.mark.size()) / text(std::string(48, 'a') + "\r\n").size();
+      portable::BalloonHost host;
+      Save(memo);
+      Register();
+      host.Paint();
+      for (const bool changed : {false, true}) {
+        for (size_t first = cutLine - 2; first <= cutLine + 1; ++first) {
+          pluginState.memoScrollOffset = static_cast<int32_t>(first);
+          if (changed)
+            Save(memo);
+          const Lines wanted(
+              all.begin() + static_cast<ptrdiff_t>(first),
+              all.begin() + static_cast<ptrdiff_t>(std::min(first + 14, all.size())));
+          ASSERT_EQ(PaintOnce(host).lines, wanted)
+              << "from line " << first << ", changed " << changed;
+        }
+      }
+    }
+  }
+}
+
 struct ReadErrorCase {
   const char* name;
   std::string memo;
@@ -221,16 +353,16 @@ TEST_F(MemoFileTest, AReadErrorEndsTheMemoAsAShortFileWould) {
       {"at the end of a line", "aaaa\nbbbb\ncccc\n", 10},
       {"between CR and LF", "aa\r\nbb\r\ncc\r\n", 7},
       {"inside a UTF-8 character",
-       "\xEF\xBB\xBF\xE3\x81\x82\xE3\x81\x84\n\xE3\x81\x86\xE3\x81\x88\n",
-       14},
+       "\xEF\xBB\xBF\xE3\x81\x82\xE3\x81\x84\n\xE3\x81\x86\xE3\x81\x88\n", 14},
       {"after many lines, more than a paint shows", NumberedLines(400), 3000},
       {"before the first byte", "aaaa\n", 0},
+      {"inside a UTF-16 code unit", Le(u"aaaa\nbbbb\n"), 15},
+      {"between the halves of a UTF-16 surrogate pair", Be(u"aa\n\xD83D\xDE00\n"), 10},
   };
   for (const ReadErrorCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const bool utf8 = c.memo.compare(0, 3, "\xEF\xBB\xBF") == 0;
-    const Lines whole = ReferenceLines(c.memo, utf8);
-    const Lines read = ReferenceLines(c.memo.substr(0, static_cast<size_t>(c.bytesRead)), utf8);
+    const Lines whole = ReferenceLines(c.memo);
+    const Lines read = ReferenceLines(c.memo.substr(0, static_cast<size_t>(c.bytesRead)));
     ASSERT_NE(read, whole);
     portable::BalloonHost host;  // room for 14 lines
     Save(c.memo);
@@ -272,7 +404,8 @@ std::string Ascii(size_t bytes) {
   return text;
 }
 
-// Text at the start of the file decides, within the first 64 KiB, whatever comes later.
+// Text at the start of the file decides, within the first 64 KiB, whatever comes later; a
+// UTF-16 mark makes the memo UTF-16, whose lines are drawn as UTF-8.
 TEST_F(MemoFileTest, TheStartOfTheFileDecidesTheEncoding) {
   const std::string a99(99, 'a');
   const std::string x(510, 'x');
@@ -334,6 +467,45 @@ TEST_F(MemoFileTest, TheStartOfTheFileDecidesTheEncoding) {
        {x + "\x82",
         "\xA0"
         "b\xE3\x81\x82"}},
+      // UTF-16, as Notepad saves "Unicode" and "Unicode big endian": drawn as UTF-8.
+      {"UTF-16 little endian", Le(u"abc\r\nあい\n"), TextEncoding::kUtf8, {"abc", kA + kI}},
+      {"UTF-16 big endian", Be(u"abc\r\nあい\n"), TextEncoding::kUtf8, {"abc", kA + kI}},
+      {"UTF-16, a lone CR and CR CR LF", Le(u"a\rb\r\r\nc"), TextEncoding::kUtf8, {"a\rb\r", "c"}},
+      {"UTF-16, a last byte that makes no unit",
+       Le(u"ab").append("c"),
+       TextEncoding::kUtf8,
+       {"ab" + kReplacement}},
+      {"UTF-16, a high surrogate without its low one",
+       Be(u"\xD83Dx\n\xD83D"),
+       TextEncoding::kUtf8,
+       {kReplacement + "x", kReplacement}},
+      {"UTF-16, a low surrogate alone",
+       Le(u"\xDE00\xDE00y"),
+       TextEncoding::kUtf8,
+       {kReplacement + kReplacement + "y"}},
+      {"UTF-16, a surrogate pair", Le(u"\xD83D\xDE00!"), TextEncoding::kUtf8, {kSmile + "!"}},
+      {"UTF-16, U+001A ends the text", Be(u"a\nb\x1a\nc\n"), TextEncoding::kUtf8, {"a", "b"}},
+      {"UTF-16, a Ctrl-Z byte inside a character",
+       Le(u"\x4E1A\x1A1A\n"),
+       TextEncoding::kUtf8,
+       {"\xE4\xB8\x9A\xE1\xA8\x9A"}},
+      {"UTF-16, line feed bytes inside characters",
+       Le(u"\x0D0A\x0A0D\x0A0A\n"),
+       TextEncoding::kUtf8,
+       {"\xE0\xB4\x8A\xE0\xA8\x8D\xE0\xA8\x8A"}},
+      {"UTF-16, the mark alone", Le(u""), TextEncoding::kUtf8, {}},
+      {"UTF-16, 511 bytes of UTF-8 fill a line",
+       Le(u"x" + std::u16string(170, u'あ') + u"い"),
+       TextEncoding::kUtf8,
+       {"x" + Repeated(kA, 170), kI}},
+      {"UTF-16, a character that the 511 bytes cut starts the next line",
+       Le(std::u16string(170, u'あ') + u"いう"),
+       TextEncoding::kUtf8,
+       {Repeated(kA, 170), kI + "\xE3\x81\x86"}},
+      {"UTF-16, a surrogate pair that the 511 bytes cut",
+       Be(std::u16string(508, u'x') + u"\xD83D\xDE00z"),
+       TextEncoding::kUtf8,
+       {std::string(508, 'x'), kSmile + "z"}},
   };
   for (const EncodingCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,5 +1,6 @@
 // The memo file in everyday use, through the real DLL: an editor saves it while the balloon
-// paints, it may be UTF-8, and its lines come out as the C runtime's text mode reads them.
+// paints, it may be UTF-8 or UTF-16, and its lines come out as the C runtime's text mode reads
+// them.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -16,6 +17,7 @@
 #include "painting/memo_reader.h"
 #include "plugin_library.h"
 #include "test_files.h"
+#include "utf16_bytes.h"
 
 namespace {
 
@@ -127,30 +129,90 @@ std::string Utf8Of(const std::wstring& text) {
   return bytes;
 }
 
-// One memo saved as Shift-JIS, as UTF-8 with the byte-order mark and as UTF-8 without it paints
-// the same pixels, whatever the system's ANSI code page.
-TEST_F(MemoFile, ShiftJisAndUtf8PaintTheSame) {
-  // "メモ帳の二行目" (the memo's second line), half-width "ｶﾀｶﾅ", and 表 with its 0x5C byte.
-  const std::string shiftJis =
-      "FIRST LINE\r\n\x83\x81\x83\x82\x92\xa0\x82\xcc\x93\xf1\x8d\x73\x96\xda\n"
-      "\xb6\xc0\xb6\xc5 \x95\x5c & more\n";
-  const std::string utf8 = Utf8Of(FromCp932(shiftJis));
-  const std::string saved[] = {shiftJis, "\xEF\xBB\xBF" + utf8, utf8};
+// UTF-16 with its byte-order mark, as Notepad saves "Unicode" (little endian) and "Unicode big
+// endian".
+std::string Utf16Of(const std::wstring& text, bool bigEndian) {
+  return (bigEndian ? "\xFE\xFF" : "\xFF\xFE") +
+         Utf16Bytes(std::u16string(text.begin(), text.end()), bigEndian);
+}
+
+// Paints the first paint of each memo after its registration.
+std::vector<std::unique_ptr<Canvas>> PaintEach(PluginLibrary& plugin,
+                                               const std::vector<std::string>& memos,
+                                               int paints = 1) {
   std::vector<std::unique_ptr<Canvas>> painted;
-  for (const std::string& memo : saved) {
+  for (const std::string& memo : memos) {
     TempDirectory directory;
     const std::string path = directory.path() + "200212.MEQ";
-    ASSERT_TRUE(WriteBytes(path, memo));
-    ASSERT_EQ(plugin_.RegistTargetFile(path.c_str()), 1);
-    painted.push_back(std::make_unique<Canvas>(400, 100));
-    Paint(*painted.back());
+    EXPECT_TRUE(WriteBytes(path, memo));
+    EXPECT_EQ(plugin.RegistTargetFile(path.c_str()), 1);
+    for (int paint = 0; paint < paints; ++paint) {
+      painted.push_back(std::make_unique<Canvas>(400, 100));
+      painted.back()->Fill(kHostBackground);
+      EXPECT_EQ(plugin.Draw(painted.back()->dc(), kContent), 1);
+    }
   }
+  return painted;
+}
+
+// "メモ帳の二行目" (the memo's second line), half-width "ｶﾀｶﾅ", and 表 with its 0x5C byte.
+const char kShiftJisMemo[] =
+    "FIRST LINE\r\n\x83\x81\x83\x82\x92\xa0\x82\xcc\x93\xf1\x8d\x73\x96\xda\n"
+    "\xb6\xc0\xb6\xc5 \x95\x5c & more\n";
+
+// Each memo paints the pixels that the first one, in Shift-JIS, paints.
+void ExpectSamePixels(const std::vector<std::unique_ptr<Canvas>>& painted) {
+  ASSERT_FALSE(painted.empty());
   EXPECT_GT(painted[0]->Count(kMemoText, kYellow), 100);
   for (size_t i = 1; i < painted.size(); ++i) {
     EXPECT_TRUE(painted[i]->SameArea(*painted[0], kMemoText)) << "saved as " << i;
-    if (HasFailure()) {
+    if (testing::Test::HasFailure()) {
       painted[0]->Save("memo-shift-jis.bmp");
-      painted[i]->Save("memo-utf8-" + std::to_string(i) + ".bmp");
+      painted[i]->Save("memo-saved-as-" + std::to_string(i) + ".bmp");
+      return;
+    }
+  }
+}
+
+// One memo saved as Shift-JIS, as UTF-8 with the byte-order mark and as UTF-8 without it paints
+// the same pixels, whatever the system's ANSI code page.
+TEST_F(MemoFile, ShiftJisAndUtf8PaintTheSame) {
+  const std::string utf8 = Utf8Of(FromCp932(kShiftJisMemo));
+  ExpectSamePixels(PaintEach(plugin_, {kShiftJisMemo, "\xEF\xBB\xBF" + utf8, utf8}));
+}
+
+// The same memo saved as UTF-16, little endian and big endian, paints the same pixels too.
+TEST_F(MemoFile, ShiftJisAndUtf16PaintTheSame) {
+  const std::wstring wide = FromCp932(kShiftJisMemo);
+  ExpectSamePixels(PaintEach(plugin_, {kShiftJisMemo, Utf16Of(wide, false), Utf16Of(wide, true)}));
+}
+
+// Long lines of Japanese split after 511 bytes of UTF-8, a character beyond the BMP at the
+// split, CR LF and lone CRs: UTF-16 little and big endian paint what UTF-8 paints, at every paint
+// of a round of the memo.
+TEST_F(MemoFile, Utf16PaintsWhatUtf8PaintsAcrossLongLines) {
+  std::wstring text;
+  text += std::wstring(169, L'\x3042') + L"x\xD83D\xDE00 after the split\r\n";  // あ…x😀
+  text += std::wstring(170, L'\x3044') + L"\x3046 starts the next line\n";      // い…う
+  text += L"a lone\rCR, \xD83D\xDE00 and & more\r\n";
+  text += std::wstring(600, L'z') + L"\n";
+  text += L"last line";
+  const std::vector<std::string> saved = {"\xEF\xBB\xBF" + Utf8Of(text), Utf16Of(text, false),
+                                          Utf16Of(text, true)};
+  constexpr int kPaints = 10;  // from each of the eight memo lines, the empty panel, the top again
+  const std::vector<std::unique_ptr<Canvas>> painted = PaintEach(plugin_, saved, kPaints);
+  ASSERT_EQ(painted.size(), saved.size() * kPaints);
+  EXPECT_GT(painted[0]->Count(kMemoText, kYellow), 100);
+  for (size_t memo = 1; memo < saved.size(); ++memo) {
+    for (int paint = 0; paint < kPaints; ++paint) {
+      const Canvas& utf8 = *painted[static_cast<size_t>(paint)];
+      const Canvas& utf16 = *painted[memo * kPaints + static_cast<size_t>(paint)];
+      EXPECT_TRUE(utf16.SameArea(utf8, kMemoText)) << "saved as " << memo << ", paint " << paint;
+      if (HasFailure()) {
+        utf8.Save("memo-utf8.bmp");
+        utf16.Save("memo-utf16.bmp");
+        return;
+      }
     }
   }
 }

@@ -1,0 +1,287 @@
+#include "painting/memo_scan.h"
+
+#include <algorithm>
+
+#if defined(__i386__) || defined(__x86_64__)
+#include <cpuid.h>
+#include <immintrin.h>
+#define MEQ_SCAN_SSE2 __attribute__((target("sse2")))
+#define MEQ_SCAN_AVX2 __attribute__((target("avx2")))
+#endif
+
+namespace {
+
+// The text is scanned in blocks, and lines are vouched for in bulk while every block holds a line
+// feed: then no line is longer than two blocks less one code unit. That is 511 bytes in code
+// page 932 and UTF-8. In UTF-16 it is 127 units, which make at most 379 bytes of UTF-8 (a unit
+// makes at most 3, the line feed 1), so that no line reaches the 511 bytes at which the exact
+// rules would end it early. A block that holds a Ctrl-Z is looked at byte by byte.
+constexpr size_t kByteBlock = 256;
+constexpr size_t kUtf16Block = 128;
+static_assert(2 * kByteBlock - 1 <= kMemoLineMaxBytes);
+static_assert(3 * (kUtf16Block - 2) + 1 <= kMemoLineMaxBytes);
+// Beyond the blocks, a line is vouched for when its line feed comes within 511 bytes, or in
+// UTF-16 within 171 units, which make at most 511 bytes of UTF-8.
+constexpr size_t kUtf16ShortLineUnits = 171;
+static_assert(3 * (kUtf16ShortLineUnits - 1) + 1 <= kMemoLineMaxBytes);
+
+constexpr uint8_t kCtrlZ = 0x1A;
+constexpr uint8_t kLineFeed = '\n';
+
+// A code unit of the memo as it lies in the file: one byte, or two in the memo's byte order.
+struct Unit {
+  size_t size;
+  uint8_t first;
+  uint8_t second;
+};
+
+Unit UnitOf(uint8_t character, MemoEncoding encoding) {
+  if (!IsUtf16(encoding))
+    return {1, character, 0};
+  if (encoding == MemoEncoding::kUtf16Be)
+    return {2, 0, character};
+  return {2, character, 0};
+}
+
+bool IsUnit(const uint8_t* at, const Unit& unit) {
+  return at[0] == unit.first && (unit.size == 1 || at[1] == unit.second);
+}
+
+// What the scan looks for: line feeds, and the Ctrl-Z that ends the text.
+struct Targets {
+  Unit lineFeed;
+  Unit ctrlZ;
+  size_t blockBytes;
+};
+
+// The line feeds within `length` bytes, before any Ctrl-Z and as far as `most` of them; with
+// where the last one counted ends.
+struct Found {
+  uint64_t lineFeeds;
+  size_t end;
+};
+[[gnu::noinline]] Found FindLineFeedsPlain(const uint8_t* bytes, size_t length,
+                                           const Targets& targets, uint64_t most) {
+  const size_t unit = targets.lineFeed.size;
+  Found found{0, 0};
+  for (size_t at = 0; at + unit <= length && found.lineFeeds < most; at += unit) {
+    if (IsUnit(bytes + at, targets.ctrlZ))
+      break;
+    if (IsUnit(bytes + at, targets.lineFeed))
+      found = {found.lineFeeds + 1, at + unit};
+  }
+  return found;
+}
+
+// How far a run of whole blocks goes: it stops before a block without a line feed or with a
+// Ctrl-Z, and before the block whose line feeds would make `enough`.
+struct BlockRun {
+  size_t blocks;
+  uint64_t lineFeeds;
+};
+
+// Only for a processor without SSE2: kept small.
+[[gnu::cold]] BlockRun CountBlocksPlain(const uint8_t* bytes, size_t blocks, const Targets& targets,
+                                        uint64_t enough) {
+  const size_t unit = targets.lineFeed.size;
+  BlockRun run{0, 0};
+  for (; run.blocks < blocks; ++run.blocks) {
+    const uint8_t* block = bytes + run.blocks * targets.blockBytes;
+    uint64_t inBlock = 0;
+    bool ends = false;
+    for (size_t at = 0; at < targets.blockBytes; at += unit) {
+      inBlock += IsUnit(block + at, targets.lineFeed) ? 1 : 0;
+      ends = ends || IsUnit(block + at, targets.ctrlZ);
+    }
+    if (ends || inBlock == 0 || inBlock >= enough - run.lineFeeds)
+      break;
+    run.lineFeeds += inBlock;
+  }
+  return run;
+}
+
+#if defined(MEQ_SCAN_SSE2)
+
+// The unit as the 16 bytes of a vector hold it over and over.
+MEQ_SCAN_SSE2 __m128i Repeated(const Unit& unit) {
+  if (unit.size == 1)
+    return _mm_set1_epi8(static_cast<char>(unit.first));
+  return _mm_set1_epi16(static_cast<short>(unit.first | unit.second << 8));
+}
+
+// All ones in each byte of a unit that is the one looked for.
+template <size_t kUnitSize>
+MEQ_SCAN_SSE2 __m128i Matches(__m128i bytes, __m128i unit) {
+  return kUnitSize == 1 ? _mm_cmpeq_epi8(bytes, unit) : _mm_cmpeq_epi16(bytes, unit);
+}
+
+template <size_t kUnitSize, size_t kBlockBytes>
+MEQ_SCAN_SSE2 BlockRun CountBlocksSse2(const uint8_t* bytes, size_t blocks, const Targets& targets,
+                                       uint64_t enough) {
+  // Each byte of a line feed subtracts 1 from its lane, in one of two sets of lanes by turns: at
+  // most 16 per lane and block, which a byte holds.
+  static_assert(kBlockBytes / 16 <= 255);
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i lineFeed = Repeated(targets.lineFeed);
+  const __m128i ctrlZ = Repeated(targets.ctrlZ);
+  BlockRun run{0, 0};
+  for (; run.blocks < blocks; ++run.blocks) {
+    const auto* block = reinterpret_cast<const __m128i*>(bytes + run.blocks * kBlockBytes);
+    __m128i even = zero;
+    __m128i odd = zero;
+    __m128i ends = zero;
+    for (size_t k = 0; k < kBlockBytes / 16; k += 2) {
+      const __m128i first = _mm_loadu_si128(block + k);
+      const __m128i second = _mm_loadu_si128(block + k + 1);
+      even = _mm_sub_epi8(even, Matches<kUnitSize>(first, lineFeed));
+      odd = _mm_sub_epi8(odd, Matches<kUnitSize>(second, lineFeed));
+      ends = _mm_or_si128(
+          ends, _mm_or_si128(Matches<kUnitSize>(first, ctrlZ), Matches<kUnitSize>(second, ctrlZ)));
+    }
+    if (_mm_movemask_epi8(ends) != 0)
+      break;
+    const __m128i sums = _mm_sad_epu8(_mm_add_epi8(even, odd), zero);
+    const uint64_t inBlock = static_cast<uint32_t>(_mm_cvtsi128_si32(sums) +
+                                                   _mm_cvtsi128_si32(_mm_srli_si128(sums, 8))) /
+                             kUnitSize;
+    if (inBlock == 0 || inBlock >= enough - run.lineFeeds)
+      break;
+    run.lineFeeds += inBlock;
+  }
+  return run;
+}
+
+// The same for code page 932 and UTF-8, 32 bytes at a time.
+MEQ_SCAN_AVX2 BlockRun CountByteBlocksAvx2(const uint8_t* bytes, size_t blocks, uint64_t enough) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i lineFeed = _mm256_set1_epi8(kLineFeed);
+  const __m256i ctrlZ = _mm256_set1_epi8(kCtrlZ);
+  BlockRun run{0, 0};
+  for (; run.blocks < blocks; ++run.blocks) {
+    const auto* block = reinterpret_cast<const __m256i*>(bytes + run.blocks * kByteBlock);
+    __m256i even = zero;
+    __m256i odd = zero;
+    __m256i ends = zero;
+    for (size_t k = 0; k < kByteBlock / 32; k += 2) {
+      const __m256i first = _mm256_loadu_si256(block + k);
+      const __m256i second = _mm256_loadu_si256(block + k + 1);
+      even = _mm256_sub_epi8(even, _mm256_cmpeq_epi8(first, lineFeed));
+      odd = _mm256_sub_epi8(odd, _mm256_cmpeq_epi8(second, lineFeed));
+      ends = _mm256_or_si256(
+          ends, _mm256_or_si256(_mm256_cmpeq_epi8(first, ctrlZ), _mm256_cmpeq_epi8(second, ctrlZ)));
+    }
+    if (_mm256_movemask_epi8(ends) != 0)
+      break;
+    const __m256i sums = _mm256_sad_epu8(_mm256_add_epi8(even, odd), zero);
+    const __m128i halves =
+        _mm_add_epi64(_mm256_castsi256_si128(sums), _mm256_extracti128_si256(sums, 1));
+    const uint64_t inBlock = static_cast<uint32_t>(_mm_cvtsi128_si32(halves) +
+                                                   _mm_cvtsi128_si32(_mm_srli_si128(halves, 8)));
+    if (inBlock == 0 || inBlock >= enough - run.lineFeeds)
+      break;
+    run.lineFeeds += inBlock;
+  }
+  return run;
+}
+
+#endif
+
+BlockRun CountBlocks(ScanWidth width, const uint8_t* bytes, size_t blocks, const Targets& targets,
+                     uint64_t enough) {
+#if defined(MEQ_SCAN_SSE2)
+  // UTF-16 memos are rare, and SSE2 is fast enough for them.
+  if (width == ScanWidth::kAvx2 && targets.lineFeed.size == 1)
+    return CountByteBlocksAvx2(bytes, blocks, enough);
+  if (width != ScanWidth::kPlain) {
+    return targets.lineFeed.size == 1
+               ? CountBlocksSse2<1, kByteBlock>(bytes, blocks, targets, enough)
+               : CountBlocksSse2<2, kUtf16Block>(bytes, blocks, targets, enough);
+  }
+#endif
+  (void)width;
+  return CountBlocksPlain(bytes, blocks, targets, enough);
+}
+
+}  // namespace
+
+[[gnu::noinline]] bool CanScan(ScanWidth width) {
+  if (width == ScanWidth::kPlain)
+    return true;
+#if defined(MEQ_SCAN_SSE2)
+  // What the processor has (a 32-bit build may even run on one from before SSE2), as CPUID tells.
+  unsigned eax = 0;
+  unsigned ebx = 0;
+  unsigned ecx = 0;
+  unsigned edx = 0;
+  if (__get_cpuid(1, &eax, &ebx, &ecx, &edx) == 0)
+    return false;
+  if (width == ScanWidth::kSse2)
+    return (edx & bit_SSE2) != 0;
+  // AVX2 also needs the system to save the vector registers' upper halves (OSXSAVE, and XCR0's
+  // SSE and AVX state bits).
+  if ((ecx & bit_OSXSAVE) == 0 || (ecx & bit_AVX) == 0)
+    return false;
+  unsigned xcr0 = 0;
+  unsigned xcr0High = 0;
+  __asm__("xgetbv" : "=a"(xcr0), "=d"(xcr0High) : "c"(0));
+  if ((xcr0 & 6) != 6 || __get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) == 0)
+    return false;
+  return (ebx & bit_AVX2) != 0;
+#else
+  (void)width;
+  return false;
+#endif
+}
+
+ScanWidth WidestScan() {
+  // Asked once, as CPUID is slow, above all in a virtual machine. The plug-in runs on one thread.
+  static constinit bool asked = false;
+  static constinit ScanWidth widest = ScanWidth::kPlain;
+  if (!asked) {
+    widest = CanScan(ScanWidth::kAvx2)   ? ScanWidth::kAvx2
+             : CanScan(ScanWidth::kSse2) ? ScanWidth::kSse2
+                                         : ScanWidth::kPlain;
+    asked = true;
+  }
+  return widest;
+}
+
+SkippedLines SkipShortLines(const uint8_t* bytes, size_t length, MemoEncoding encoding,
+                            uint64_t most, ScanWidth width) {
+  const Targets targets{UnitOf(kLineFeed, encoding), UnitOf(kCtrlZ, encoding),
+                        IsUtf16(encoding) ? kUtf16Block : kByteBlock};
+  const size_t unit = targets.lineFeed.size;
+  const size_t whole = length - length % unit;
+  const size_t shortLine = IsUtf16(encoding) ? 2 * kUtf16ShortLineUnits : kMemoLineMaxBytes;
+  SkippedLines skipped{0, 0};
+  while (skipped.lines < most) {
+    const uint8_t* from = bytes + skipped.bytes;
+    const size_t left = whole - skipped.bytes;
+    const BlockRun run =
+        CountBlocks(width, from, left / targets.blockBytes, targets, most - skipped.lines);
+    // The run stopped at a block it could not pass whole, or at the bytes after the last whole
+    // block. The line feeds there before any Ctrl-Z end lines too: each is less than two blocks
+    // after the line feed before it.
+    const size_t at = run.blocks * targets.blockBytes;
+    const Found found = FindLineFeedsPlain(from + at, std::min(targets.blockBytes, left - at),
+                                           targets, most - skipped.lines - run.lineFeeds);
+    skipped.lines += run.lineFeeds + found.lineFeeds;
+    if (found.lineFeeds > 0) {
+      skipped.bytes += at + found.end;
+      return skipped;  // as many as asked, or a Ctrl-Z or the end of the bytes comes next
+    }
+    // The line that goes on past `at` starts after the last line feed before it, which lies in
+    // the block before. It is short when its line feed comes soon enough, before any Ctrl-Z.
+    size_t start = at;
+    while (start > 0 && !IsUnit(from + start - unit, targets.lineFeed))
+      start -= unit;
+    skipped.bytes += start;
+    const Found end =
+        FindLineFeedsPlain(from + start, std::min(shortLine, left - start), targets, 1);
+    if (end.lineFeeds == 0)
+      return skipped;
+    skipped.lines += 1;
+    skipped.bytes += end.end;
+  }
+  return skipped;
+}
