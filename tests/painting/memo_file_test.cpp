@@ -221,8 +221,7 @@ TEST_F(MemoFileTest, AReadErrorEndsTheMemoAsAShortFileWould) {
       {"at the end of a line", "aaaa\nbbbb\ncccc\n", 10},
       {"between CR and LF", "aa\r\nbb\r\ncc\r\n", 7},
       {"inside a UTF-8 character",
-       "\xEF\xBB\xBF\xE3\x81\x82\xE3\x81\x84\n\xE3\x81\x86\xE3\x81\x88\n",
-       14},
+       "\xEF\xBB\xBF\xE3\x81\x82\xE3\x81\x84\n\xE3\x81\x86\xE3\x81\x88\n", 14},
       {"after many lines, more than a paint shows", NumberedLines(400), 3000},
       {"before the first byte", "aaaa\n", 0},
   };
