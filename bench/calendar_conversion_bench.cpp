@@ -5,8 +5,9 @@
 // - one call: one conversion per benchmark iteration, of the next sample;
 // - batch: a loop over an array of kBatchSize samples per benchmark iteration.
 // Both hand every result to DoNotOptimize, so that each conversion is done in full and none of
-// them is vectorised across samples. Each benchmark runs kRepetitions times; after the runs, the
-// ratios of the medians of CPU time per conversion, each beside its goal.
+// them is vectorised across samples. Each benchmark runs kRepetitions times, the repetitions of
+// all in a random order; after the runs, the ratios of the medians of CPU time per conversion,
+// each beside its goal.
 //
 //   calendar_conversion_bench                  the benchmarks and the ratios
 //   calendar_conversion_bench --instructions   one batch of each conversion in a function of its
@@ -223,8 +224,14 @@ int main(int argc, char** argv) {
   Register("DateFromDayNumber/batch/chrono", Batches<BatchToDate<ChronoDateFromDayNumber>>,
            samples, kRepetitions);
 
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+  // The repetitions of all benchmarks in a random order, so that a change in the machine's load
+  // falls on ours and chrono's alike; flags on the command line come after and win.
+  std::vector<char*> arguments(argv, argv + argc);
+  char interleaved[] = "--benchmark_enable_random_interleaving=true";
+  arguments.insert(arguments.begin() + 1, interleaved);
+  int argumentCount = static_cast<int>(arguments.size());
+  benchmark::Initialize(&argumentCount, arguments.data());
+  if (benchmark::ReportUnrecognizedArguments(argumentCount, arguments.data()))
     return 1;
   RecordingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -3,7 +3,8 @@
 // number names and the size of the longest year in text. Both count on a year that begins on
 // 1 March, so that the leap day is the last day of its year and the months from March on have a
 // fixed pattern of lengths. Each intermediate value carries its range over the whole domain of
-// its formula; every value stays within its unsigned type, so no step overflows or wraps.
+// its formula; every value stays within its unsigned type, so no step overflows or wraps, but
+// where adding all ones takes 1 off or adding a two's complement subtracts.
 #pragma once
 
 #include <cstdint>
@@ -30,12 +31,14 @@ constexpr int64_t kDaysPerCycle = 146097;
 // which exceeds the 32-bit day numbers for the months after July of the last year but still fits 32
 // unsigned bits, also with any day of the month added.
 constexpr uint32_t DayNumberOfDayZero(uint32_t year, uint32_t month) {
-  const uint32_t janFeb = month < 3 ? 1 : 0;        // [0, 1]: counts with the year before
-  const uint32_t marchYear = year - janFeb;         // [0, 5879611]
-  const uint32_t marchMonth = month + 12 * janFeb;  // [3, 14]: 3 = March .. 14 = February
-  const uint32_t centuries = marchYear / 100;       // [0, 58796]
-  const uint32_t daysBeforeYear =                   // [0, 2147483820]
-      365 * marchYear + marchYear / 4 - centuries + centuries / 4;
+  // All ones (-1) for January and February, which count with the year before; else 0.
+  const uint32_t janFeb = month < 3 ? ~0u : 0u;
+  const uint32_t marchYear = year + janFeb;           // [0, 5879611]: all ones take 1 off
+  const uint32_t marchMonth = month + (janFeb & 12);  // [3, 14]: 3 = March .. 14 = February
+  const uint32_t centuries = marchYear / 100;         // [0, 58796]
+  const uint32_t julianDays =  // [0, 2147488914]: 365 * marchYear + marchYear / 4
+      static_cast<uint32_t>(uint64_t{marchYear} * 1461 / 4);
+  const uint32_t daysBeforeYear = julianDays - centuries + centuries / 4;  // [0, 2147483820]
   const uint32_t daysBeforeMonth = (979 * marchMonth - 2919) / 32;         // [0, 337]
   const uint32_t sinceMarchOfYearZero = daysBeforeYear + daysBeforeMonth;  // [306, 2147484095]
   return sinceMarchOfYearZero - kDaysFromMarchOfYearZero;                  // [0, 2147483789]
@@ -86,8 +89,9 @@ constexpr CivilDate CivilFromDayNumber(uint32_t dayNumber) {
   const uint32_t daysBack = kEndDayNumber - dayNumber;  // [141947, 2147625593]
   const uint32_t centuries = static_cast<uint32_t>(daysBack * kCenturyRate >> 48);  // [3, 58799]
   const uint32_t julian = daysBack + centuries - centuries / 4;  // [141950, 2147669693]
+  // kEndYear less 4 * julian / 1461, the product subtracted by adding its two's complement.
   const uint64_t yearAndPart =  // [1848323038157, 12929402118533395550]
-      (uint64_t{kEndYear} << 41) - (julian * kYearRate + kYearRounding);
+      ((uint64_t{kEndYear} << 41) - kYearRounding) + julian * (0 - kYearRate);
   const uint32_t marchYear = static_cast<uint32_t>(yearAndPart >> 41);  // [0, 5879611]
   const uint32_t yearPart = static_cast<uint32_t>(yearAndPart >> 9);    // [2373376, 4294966494]
   const uint32_t leapPosition = static_cast<uint32_t>(yearAndPart >> 32) & 0x600;  // [0, 1536]
@@ -96,10 +100,12 @@ constexpr CivilDate CivilFromDayNumber(uint32_t dayNumber) {
   const uint32_t monthAndDay = scaledDay + leapPosition + kMonthAndDayOffset;  // [197699, 979267]
   const uint32_t marchMonth = monthAndDay >> 16;  // [3, 14]: 3 = March .. 14 = February
   const uint32_t dayOfMonth = (monthAndDay & 0xffffu) * kDayRate >> 26;  // [0, 30]
-  const uint32_t janFeb = marchMonth >= kMarchMonthOfJanuary ? 1 : 0;    // [0, 1]
-  return CivilDate{static_cast<int32_t>(marchYear + janFeb),             // [1, 5879611]
-                   static_cast<int32_t>(marchMonth - 12 * janFeb),       // [1, 12]
-                   static_cast<int32_t>(dayOfMonth + 1)};                // [1, 31]
+  // 1 from January (13 << 16) on: bit 20 of the sum, without a comparison.
+  const uint32_t janFeb =
+      (monthAndDay + (1u << 20) - (kMarchMonthOfJanuary << 16)) >> 20;  // [0, 1]
+  return CivilDate{static_cast<int32_t>(marchYear + janFeb),            // [1, 5879611]
+                   static_cast<int32_t>(marchMonth - 12 * janFeb),      // [1, 12]
+                   static_cast<int32_t>(dayOfMonth + 1)};               // [1, 31]
 }
 
 constexpr CivilDate kLastDate = CivilFromDayNumber(static_cast<uint32_t>(kLargestDayNumber));
