@@ -127,15 +127,30 @@ void Batches(benchmark::State& state, const std::vector<Sample>& samples) {
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kBatchSize));
 }
 
-template <typename Harness>
-void Register(const char* name, Harness harness, const std::vector<Sample>& samples,
+using Harness = void (*)(benchmark::State&, const std::vector<Sample>&);
+
+void Register(const std::string& name, Harness harness, const std::vector<Sample>& samples,
               int repetitions) {
-  benchmark::RegisterBenchmark(name, [harness, &samples](benchmark::State& state) {
-    harness(state, samples);
-  })
+  benchmark::RegisterBenchmark(
+      name.c_str(), [harness, &samples](benchmark::State& state) { harness(state, samples); })
       ->Unit(benchmark::kNanosecond)
       ->Repetitions(repetitions)
       ->ReportAggregatesOnly(true);
+}
+
+struct Harnesses {
+  Harness oneCall, batch;
+};
+
+// Ours and chrono's in both harnesses; the walk takes some 10 microseconds a call, so one call
+// and one repetition of it are plenty beside them.
+void RegisterConversion(const std::string& conversion, Harnesses ours, Harnesses chrono,
+                        Harness walkOneCall, const std::vector<Sample>& samples) {
+  Register(conversion + "/one call/ours", ours.oneCall, samples, kRepetitions);
+  Register(conversion + "/one call/chrono", chrono.oneCall, samples, kRepetitions);
+  Register(conversion + "/one call/walk", walkOneCall, samples, 1);
+  Register(conversion + "/batch/ours", ours.batch, samples, kRepetitions);
+  Register(conversion + "/batch/chrono", chrono.batch, samples, kRepetitions);
 }
 
 // The console output as usual, and the median time per conversion of each benchmark.
@@ -204,25 +219,16 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  // The walk takes some 10 microseconds a call; its one repetition is plenty beside it.
-  Register("DayNumberFromDate/one call/ours", OneCallToNumber<DayNumberFromDate>, samples,
-           kRepetitions);
-  Register("DayNumberFromDate/one call/chrono", OneCallToNumber<ChronoDayNumberFromDate>, samples,
-           kRepetitions);
-  Register("DayNumberFromDate/one call/walk", OneCallToNumber<WalkedDayNumberFromDate>, samples, 1);
-  Register("DayNumberFromDate/batch/ours", Batches<BatchToNumber<DayNumberFromDate>>, samples,
-           kRepetitions);
-  Register("DayNumberFromDate/batch/chrono", Batches<BatchToNumber<ChronoDayNumberFromDate>>,
-           samples, kRepetitions);
-  Register("DateFromDayNumber/one call/ours", OneCallToDate<DateFromDayNumber>, samples,
-           kRepetitions);
-  Register("DateFromDayNumber/one call/chrono", OneCallToDate<ChronoDateFromDayNumber>, samples,
-           kRepetitions);
-  Register("DateFromDayNumber/one call/walk", OneCallToDate<WalkedDateFromDayNumber>, samples, 1);
-  Register("DateFromDayNumber/batch/ours", Batches<BatchToDate<DateFromDayNumber>>, samples,
-           kRepetitions);
-  Register("DateFromDayNumber/batch/chrono", Batches<BatchToDate<ChronoDateFromDayNumber>>,
-           samples, kRepetitions);
+  RegisterConversion(
+      "DayNumberFromDate",
+      {OneCallToNumber<DayNumberFromDate>, Batches<BatchToNumber<DayNumberFromDate>>},
+      {OneCallToNumber<ChronoDayNumberFromDate>, Batches<BatchToNumber<ChronoDayNumberFromDate>>},
+      OneCallToNumber<WalkedDayNumberFromDate>, samples);
+  RegisterConversion(
+      "DateFromDayNumber",
+      {OneCallToDate<DateFromDayNumber>, Batches<BatchToDate<DateFromDayNumber>>},
+      {OneCallToDate<ChronoDateFromDayNumber>, Batches<BatchToDate<ChronoDateFromDayNumber>>},
+      OneCallToDate<WalkedDateFromDayNumber>, samples);
 
   // The repetitions of all benchmarks in a random order, so that a change in the machine's load
   // falls on ours and chrono's alike; flags on the command line come after and win.
