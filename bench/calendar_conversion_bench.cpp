@@ -1,13 +1,24 @@
 // Day-number conversions: the closed forms of the calendar model against std::chrono's civil
 // calendar (year_month_day to and from sys_days, moved to day number 1 = 1 January of year 1)
-// and against the year-by-year walk. All three work on the same pre-generated random dates of
-// the years 1 to 9999, one conversion per benchmark iteration. After the runs, the ratios:
-// ours/chrono (goal: at most 1.1) and walk/ours (goal: at least 100), in both directions.
+// and against the year-by-year walk. All work on the same pre-generated random dates of the
+// years 1 to 9999, in two harnesses:
+// - one call: one conversion per benchmark iteration, of the next sample;
+// - batch: a loop over an array of kBatchSize samples per benchmark iteration.
+// Both hand every result to DoNotOptimize, so that each conversion is done in full and none of
+// them is vectorised across samples. Each benchmark runs kRepetitions times, the repetitions of
+// all in a random order; after the runs, the ratios of the medians of CPU time per conversion,
+// each beside its goal.
+//
+//   calendar_conversion_bench                  the benchmarks and the ratios
+//   calendar_conversion_bench --instructions   one batch of each conversion in a function of its
+//                                              own, for counting instructions under callgrind
+//                                              (tools/bench does that with --toggle-collect)
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <random>
 #include <string>
@@ -23,6 +34,8 @@ namespace chr = std::chrono;
 constexpr int32_t kUnixEpochDayNumber = 719163;  // 1 January 1970
 constexpr int32_t kLastDayNumber = 3652059;      // 31 December 9999
 constexpr size_t kSampleCount = 1 << 16;         // a power of two: indices wrap by masking
+constexpr size_t kBatchSize = 4096;              // 64 KB of samples
+constexpr int kRepetitions = 7;
 
 struct Sample {
   int32_t year, month, day;
@@ -59,57 +72,129 @@ void ChronoDateFromDayNumber(int32_t dayNumber, int32_t& year, int32_t& month, i
 using ToNumber = int32_t (*)(int32_t, int32_t, int32_t);
 using ToDate = void (*)(int32_t, int32_t&, int32_t&, int32_t&);
 
-// The conversion is a template argument, so each is called directly: std::chrono's inline
-// functions are inlined into the loop as in any user's code, ours are called in the library.
+// The conversion is a template argument, so each is called directly and inlined into the loop:
+// std::chrono's functions and ours alike are inline in their headers.
 template <ToNumber convert>
-void RegisterToNumber(const char* name, const std::vector<Sample>& samples) {
-  benchmark::RegisterBenchmark(name, [&samples](benchmark::State& state) {
-    size_t i = 0;
-    for (auto _ : state) {
-      const Sample& s = samples[i++ & (kSampleCount - 1)];
-      benchmark::DoNotOptimize(convert(s.year, s.month, s.day));
-    }
-    state.SetItemsProcessed(state.iterations());
-  })->Unit(benchmark::kNanosecond);
+void OneCallToNumber(benchmark::State& state, const std::vector<Sample>& samples) {
+  size_t i = 0;
+  for (auto _ : state) {
+    const Sample& s = samples[i++ & (kSampleCount - 1)];
+    benchmark::DoNotOptimize(convert(s.year, s.month, s.day));
+  }
+  state.SetItemsProcessed(state.iterations());
 }
 
 template <ToDate convert>
-void RegisterToDate(const char* name, const std::vector<Sample>& samples) {
-  benchmark::RegisterBenchmark(name, [&samples](benchmark::State& state) {
-    size_t i = 0;
-    for (auto _ : state) {
-      int32_t year = 0, month = 0, day = 0;
-      convert(samples[i++ & (kSampleCount - 1)].dayNumber, year, month, day);
-      benchmark::DoNotOptimize(year);
-      benchmark::DoNotOptimize(month);
-      benchmark::DoNotOptimize(day);
-    }
-    state.SetItemsProcessed(state.iterations());
-  })->Unit(benchmark::kNanosecond);
+void OneCallToDate(benchmark::State& state, const std::vector<Sample>& samples) {
+  size_t i = 0;
+  for (auto _ : state) {
+    int32_t year = 0, month = 0, day = 0;
+    convert(samples[i++ & (kSampleCount - 1)].dayNumber, year, month, day);
+    benchmark::DoNotOptimize(year);
+    benchmark::DoNotOptimize(month);
+    benchmark::DoNotOptimize(day);
+  }
+  state.SetItemsProcessed(state.iterations());
 }
 
-// The console output as usual, and the CPU time per call of each benchmark for the ratios.
+template <ToNumber convert>
+void BatchToNumber(const Sample* batch) {
+  for (size_t i = 0; i < kBatchSize; ++i) {
+    const int32_t dayNumber = convert(batch[i].year, batch[i].month, batch[i].day);
+    benchmark::DoNotOptimize(dayNumber);
+  }
+}
+
+template <ToDate convert>
+void BatchToDate(const Sample* batch) {
+  for (size_t i = 0; i < kBatchSize; ++i) {
+    int32_t year = 0, month = 0, day = 0;
+    convert(batch[i].dayNumber, year, month, day);
+    benchmark::DoNotOptimize(year);
+    benchmark::DoNotOptimize(month);
+    benchmark::DoNotOptimize(day);
+  }
+}
+
+// Successive batches take successive slices of the samples.
+template <void (*batchOf)(const Sample*)>
+void Batches(benchmark::State& state, const std::vector<Sample>& samples) {
+  size_t first = 0;
+  for (auto _ : state) {
+    batchOf(samples.data() + first);
+    first = (first + kBatchSize) & (kSampleCount - 1);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kBatchSize));
+}
+
+using Harness = void (*)(benchmark::State&, const std::vector<Sample>&);
+
+void Register(const std::string& name, Harness harness, const std::vector<Sample>& samples,
+              int repetitions) {
+  benchmark::RegisterBenchmark(
+      name.c_str(), [harness, &samples](benchmark::State& state) { harness(state, samples); })
+      ->Unit(benchmark::kNanosecond)
+      ->Repetitions(repetitions)
+      ->ReportAggregatesOnly(true);
+}
+
+struct Harnesses {
+  Harness oneCall, batch;
+};
+
+// Ours and chrono's in both harnesses; the walk takes some 10 microseconds a call, so one call
+// and one repetition of it are plenty beside them.
+void RegisterConversion(const std::string& conversion, Harnesses ours, Harnesses chrono,
+                        Harness walkOneCall, const std::vector<Sample>& samples) {
+  Register(conversion + "/one call/ours", ours.oneCall, samples, kRepetitions);
+  Register(conversion + "/one call/chrono", chrono.oneCall, samples, kRepetitions);
+  Register(conversion + "/one call/walk", walkOneCall, samples, 1);
+  Register(conversion + "/batch/ours", ours.batch, samples, kRepetitions);
+  Register(conversion + "/batch/chrono", chrono.batch, samples, kRepetitions);
+}
+
+// The console output as usual, and the median time per conversion of each benchmark.
 class RecordingReporter : public benchmark::ConsoleReporter {
  public:
   RecordingReporter() : ConsoleReporter(OO_None) {}  // plain text, for logs as for terminals
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-        nanosecondsPerCall[run.benchmark_name()] = run.GetAdjustedCPUTime();
+      // A benchmark of several repetitions reports their aggregates only; one of a single
+      // repetition reports that run.
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if ((median || run.run_type == Run::RT_Iteration) && !run.error_occurred) {
+        const auto items = run.counters.find("items_per_second");
+        if (items != run.counters.end() && items->second.value > 0)
+          nanosecondsPerConversion[run.run_name.function_name] = 1e9 / items->second.value;
       }
     }
     ConsoleReporter::ReportRuns(runs);
   }
-  std::map<std::string, double> nanosecondsPerCall;
+  std::map<std::string, double> nanosecondsPerConversion;
 };
 
-void PrintRatio(const RecordingReporter& reporter, const char* label, const std::string& slower,
+void PrintRatio(const RecordingReporter& reporter, const std::string& slower,
                 const std::string& faster, const char* goal) {
-  const auto s = reporter.nanosecondsPerCall.find(slower);
-  const auto f = reporter.nanosecondsPerCall.find(faster);
-  if (s == reporter.nanosecondsPerCall.end() || f == reporter.nanosecondsPerCall.end())
+  const auto s = reporter.nanosecondsPerConversion.find(slower);
+  const auto f = reporter.nanosecondsPerConversion.find(faster);
+  if (s == reporter.nanosecondsPerConversion.end() || f == reporter.nanosecondsPerConversion.end())
     return;
-  std::printf("  %-34s %10.2f   (%s)\n", label, s->second / f->second, goal);
+  const std::string label = slower + " / " + faster.substr(faster.rfind('/') + 1);
+  std::printf("  %-46s %6.2f   (%s)\n", label.c_str(), s->second / f->second, goal);
+}
+
+// One batch of each conversion, each in a function of its own for callgrind to count.
+__attribute__((noinline)) void CountOursToNumber(const Sample* batch) {
+  BatchToNumber<DayNumberFromDate>(batch);
+}
+__attribute__((noinline)) void CountChronoToNumber(const Sample* batch) {
+  BatchToNumber<ChronoDayNumberFromDate>(batch);
+}
+__attribute__((noinline)) void CountOursToDate(const Sample* batch) {
+  BatchToDate<DateFromDayNumber>(batch);
+}
+__attribute__((noinline)) void CountChronoToDate(const Sample* batch) {
+  BatchToDate<ChronoDateFromDayNumber>(batch);
 }
 
 }  // namespace
@@ -125,29 +210,49 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  if (argc == 2 && std::strcmp(argv[1], "--instructions") == 0) {
+    CountOursToNumber(samples.data());
+    CountChronoToNumber(samples.data());
+    CountOursToDate(samples.data());
+    CountChronoToDate(samples.data());
+    std::printf("%zu conversions each\n", kBatchSize);
+    return 0;
+  }
 
-  RegisterToNumber<DayNumberFromDate>("DayNumberFromDate/ours", samples);
-  RegisterToNumber<ChronoDayNumberFromDate>("DayNumberFromDate/chrono", samples);
-  RegisterToNumber<WalkedDayNumberFromDate>("DayNumberFromDate/walk", samples);
-  RegisterToDate<DateFromDayNumber>("DateFromDayNumber/ours", samples);
-  RegisterToDate<ChronoDateFromDayNumber>("DateFromDayNumber/chrono", samples);
-  RegisterToDate<WalkedDateFromDayNumber>("DateFromDayNumber/walk", samples);
+  RegisterConversion(
+      "DayNumberFromDate",
+      {OneCallToNumber<DayNumberFromDate>, Batches<BatchToNumber<DayNumberFromDate>>},
+      {OneCallToNumber<ChronoDayNumberFromDate>, Batches<BatchToNumber<ChronoDayNumberFromDate>>},
+      OneCallToNumber<WalkedDayNumberFromDate>, samples);
+  RegisterConversion(
+      "DateFromDayNumber",
+      {OneCallToDate<DateFromDayNumber>, Batches<BatchToDate<DateFromDayNumber>>},
+      {OneCallToDate<ChronoDateFromDayNumber>, Batches<BatchToDate<ChronoDateFromDayNumber>>},
+      OneCallToDate<WalkedDateFromDayNumber>, samples);
 
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+  // The repetitions of all benchmarks in a random order, so that a change in the machine's load
+  // falls on ours and chrono's alike; flags on the command line come after and win.
+  std::vector<char*> arguments(argv, argv + argc);
+  char interleaved[] = "--benchmark_enable_random_interleaving=true";
+  arguments.insert(arguments.begin() + 1, interleaved);
+  int argumentCount = static_cast<int>(arguments.size());
+  benchmark::Initialize(&argumentCount, arguments.data());
+  if (benchmark::ReportUnrecognizedArguments(argumentCount, arguments.data()))
     return 1;
   RecordingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 
-  std::printf("\nRatios of CPU time per call:\n");
-  PrintRatio(reporter, "DayNumberFromDate ours/chrono", "DayNumberFromDate/ours",
-             "DayNumberFromDate/chrono", "goal <= 1.1");
-  PrintRatio(reporter, "DayNumberFromDate walk/ours", "DayNumberFromDate/walk",
-             "DayNumberFromDate/ours", "goal >= 100");
-  PrintRatio(reporter, "DateFromDayNumber ours/chrono", "DateFromDayNumber/ours",
-             "DateFromDayNumber/chrono", "goal <= 1.1");
-  PrintRatio(reporter, "DateFromDayNumber walk/ours", "DateFromDayNumber/walk",
-             "DateFromDayNumber/ours", "goal >= 100");
+  std::printf("\nRatios of the median CPU time per conversion:\n");
+  for (const char* harness : {"one call", "batch"}) {
+    const std::string to = std::string("DayNumberFromDate/") + harness;
+    const std::string from = std::string("DateFromDayNumber/") + harness;
+    PrintRatio(reporter, to + "/ours", to + "/chrono", "goal <= 0.95");
+    PrintRatio(reporter, from + "/ours", from + "/chrono", "goal <= 0.85");
+  }
+  PrintRatio(reporter, "DayNumberFromDate/one call/walk", "DayNumberFromDate/one call/ours",
+             "goal >= 100");
+  PrintRatio(reporter, "DateFromDayNumber/one call/walk", "DateFromDayNumber/one call/ours",
+             "goal >= 100");
   return 0;
 }

@@ -1,9 +1,11 @@
 // One whole paint of a registered month with a 20-line memo, on the simulated host with
-// recording switched off.
+// recording switched off; and the paint of a tick, whose device context reaches the memo text
+// rectangle only, as BeginPaint's does after the tick invalidated it.
 //
-//   paint_bench                 Google Benchmark: time per paint
-//   paint_bench --paints N      just N paints, for counting instructions under callgrind
-//                               (tools/bench does that with --toggle-collect=Draw)
+//   paint_bench                      Google Benchmark: time per paint, whole and of a tick
+//   paint_bench --paints N [--tick]  just N whole paints, or paints of a tick, for counting
+//                                    instructions under callgrind (tools/bench does that with
+//                                    --toggle-collect=Draw)
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -52,6 +54,10 @@ class PaintScene {
     std::filesystem::remove_all(dir_);
   }
   void Paint() { Draw(host_.dc().handle(), host_.content()); }
+  // From now on the device context reaches the memo text rectangle only.
+  void ClipToTheMemo() {
+    host_.dc().SetClipBox(platform::ClipRegion::kSimple, pluginState.memoRect);
+  }
 
  private:
   std::filesystem::path dir_;
@@ -77,11 +83,23 @@ void BM_WholePaintCurrentLaw(benchmark::State& state) {
 }
 BENCHMARK(BM_WholePaintCurrentLaw);
 
+void BM_TickPaint(benchmark::State& state) {
+  PaintScene scene;
+  scene.ClipToTheMemo();
+  for (auto _ : state)
+    scene.Paint();
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_TickPaint);
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::strcmp(argv[1], "--paints") == 0) {
+  if ((argc == 3 || (argc == 4 && std::strcmp(argv[3], "--tick") == 0)) &&
+      std::strcmp(argv[1], "--paints") == 0) {
     PaintScene scene;
+    if (argc == 4)
+      scene.ClipToTheMemo();
     const long paints = std::strtol(argv[2], nullptr, 10);
     for (long i = 0; i < paints; ++i)
       scene.Paint();

@@ -1,7 +1,7 @@
 // Date texts: weekday names, the eleven Format styles and the week ordinal they use.
-#include <cstdio>
 #include <cstring>
 
+#include "bounded_text.h"
 #include "calendar_date.h"
 
 namespace {
@@ -18,9 +18,24 @@ constexpr const char* kWeekdayNames[] = {
 };
 constexpr const char kUnknownWeekday[] = "\x81\x48";  // ？ (full width)
 
-// The two-digit year of the short styles, which keeps the sign of a negative year.
-int ShortYear(int32_t year) {
-  return static_cast<int>(year % 100);
+constexpr char kNen[] = "\x94\x4e";              // 年
+constexpr char kGatsu[] = "\x8c\x8e";            // 月
+constexpr char kNichi[] = "\x93\xfa";            // 日
+constexpr char kOrdinalOpening[] = "[\x91\xe6";  // [第
+constexpr char kOrdinalClosing[] = "\x97\x6a]";  // 曜]
+
+bool HasShortYear(int32_t style) {
+  return style == DigitsShortYear || style == SeparatedShortYear || style == KanjiShortYear ||
+         style == KanjiShortYearWeekday || style == KanjiShortYearWeekOrdinal ||
+         style == KanjiShortYearMonth;
+}
+
+bool HasWeekday(int32_t style) {
+  return style == KanjiLongYearWeekday || style == KanjiShortYearWeekday;
+}
+
+bool HasWeekOrdinal(int32_t style) {
+  return style == KanjiLongYearWeekOrdinal || style == KanjiShortYearWeekOrdinal;
 }
 
 }  // namespace
@@ -36,67 +51,44 @@ char* CalendarDate::WeekdayName(char* buffer) {
 }
 
 char* CalendarDate::Format(char* buffer, int32_t style, int32_t zeroPad, char separator) {
-  // The year always has at least four (long styles) or two (short styles) digits. Month and day
-  // take at least two when zero-padded and are written plainly otherwise: precision 2 and 1 of
-  // "%.*d" write exactly what "%2.2d" and "%d" write.
-  const int digits = zeroPad != 0 ? 2 : 1;
-  const int y = static_cast<int>(year);
-  const int m = static_cast<int>(month);
-  const int d = static_cast<int>(day);
-
+  if (style < DigitsShortYear || style > KanjiShortYearMonth)
+    style = DigitsLongYear;
   char weekday[kWeekdayNameBufferSize] = "";
-  int ordinal = 0;
-  if (style == KanjiLongYearWeekday || style == KanjiLongYearWeekOrdinal ||
-      style == KanjiShortYearWeekday || style == KanjiShortYearWeekOrdinal) {
+  if (HasWeekday(style) || HasWeekOrdinal(style)) {
     WeekdayName(weekday);
     weekday[kWeekdayNameBufferSize - 1] = '\0';  // whatever a derived class wrote
   }
-  if (style == KanjiLongYearWeekOrdinal || style == KanjiShortYearWeekOrdinal) {
-    ordinal = static_cast<int>(WeekOfMonthOrdinal());
-  }
+  const int32_t ordinal = HasWeekOrdinal(style) ? WeekOfMonthOrdinal() : 0;
 
-  // 年 = \x94\x4e, 月 = \x8c\x8e, 日 = \x93\xfa, 第 = \x91\xe6, 曜 = \x97\x6a.
-  constexpr size_t size = kDateTextBufferSize;
+  // The year always has at least four digits, or, in the short styles, the remainder of its
+  // division by 100 (which keeps the sign of a negative year) at least two. Month and day take
+  // at least two when zero-padded and are written plainly otherwise, except in the digit-only
+  // styles, which always pad them.
+  const int32_t digits = zeroPad != 0 ? 2 : 1;
+  BoundedText text(buffer, kDateTextBufferSize);
+  if (HasShortYear(style)) {
+    text.Decimal(year % 100, 2);
+  } else {
+    text.Decimal(year, 4);
+  }
   switch (style) {
+    case DigitsLongYear:
     case DigitsShortYear:
-      std::snprintf(buffer, size, "%2.2d%2.2d%2.2d", ShortYear(year), m, d);
+      text.Decimal(month, 2).Decimal(day, 2);
       break;
     case SeparatedLongYear:
-      std::snprintf(buffer, size, "%4.4d%c%.*d%c%.*d", y, separator, digits, m, separator, digits,
-                    d);
-      break;
     case SeparatedShortYear:
-      std::snprintf(buffer, size, "%2.2d%c%.*d%c%.*d", ShortYear(year), separator, digits, m,
-                    separator, digits, d);
-      break;
-    case KanjiLongYear:
-      std::snprintf(buffer, size, "%4.4d\x94\x4e%.*d\x8c\x8e%.*d\x93\xfa", y, digits, m, digits, d);
-      break;
-    case KanjiLongYearWeekday:
-      std::snprintf(buffer, size, "%4.4d\x94\x4e%.*d\x8c\x8e%.*d\x93\xfa(%s)", y, digits, m, digits,
-                    d, weekday);
-      break;
-    case KanjiLongYearWeekOrdinal:
-      std::snprintf(buffer, size, "%4.4d\x94\x4e%.*d\x8c\x8e%.*d\x93\xfa[\x91\xe6%d%s\x97\x6a]", y,
-                    digits, m, digits, d, ordinal, weekday);
-      break;
-    case KanjiShortYear:
-      std::snprintf(buffer, size, "%2.2d\x94\x4e%.*d\x8c\x8e%.*d\x93\xfa", ShortYear(year), digits,
-                    m, digits, d);
-      break;
-    case KanjiShortYearWeekday:
-      std::snprintf(buffer, size, "%2.2d\x94\x4e%.*d\x8c\x8e%.*d\x93\xfa(%s)", ShortYear(year),
-                    digits, m, digits, d, weekday);
-      break;
-    case KanjiShortYearWeekOrdinal:
-      std::snprintf(buffer, size, "%2.2d\x94\x4e%.*d\x8c\x8e%.*d\x93\xfa[\x91\xe6%d%s\x97\x6a]",
-                    ShortYear(year), digits, m, digits, d, ordinal, weekday);
+      text.Byte(separator).Decimal(month, digits).Byte(separator).Decimal(day, digits);
       break;
     case KanjiShortYearMonth:
-      std::snprintf(buffer, size, "%2.2d\x94\x4e%.*d\x8c\x8e", ShortYear(year), digits, m);
+      text.Bytes(kNen).Decimal(month, digits).Bytes(kGatsu);
       break;
-    default:  // DigitsLongYear, and every style outside 1 to 10
-      std::snprintf(buffer, size, "%4.4d%2.2d%2.2d", y, m, d);
+    default:  // the dates in kanji
+      text.Bytes(kNen).Decimal(month, digits).Bytes(kGatsu).Decimal(day, digits).Bytes(kNichi);
+      if (HasWeekday(style))
+        text.Byte('(').Bytes(weekday).Byte(')');
+      if (HasWeekOrdinal(style))
+        text.Bytes(kOrdinalOpening).Decimal(ordinal).Bytes(weekday).Bytes(kOrdinalClosing);
       break;
   }
   return buffer;

@@ -1,4 +1,5 @@
 set(MEQ_CALENDAR_SOURCES
+  calendar/bounded_text.cpp
   calendar/calendar_date.cpp
   calendar/current_law.cpp
   calendar/date_format.cpp

@@ -4,9 +4,10 @@
 // grids of every layout and week start.
 //
 // Conversions between dates and day numbers, days of week, weekday names, month steps and grid
-// layouts are compared with std::chrono (fuzz/reference_calendar.h). The fuzzed values are
-// mostly far outside the years people use, so each one is also folded into years 1 to 9999 and
-// checked once more.
+// layouts are compared with std::chrono (fuzz/reference_calendar.h), the date texts with what
+// snprintf writes from the styles' printf formats (tests/calendar/printf_date_text.h). The fuzzed
+// values are mostly far outside the years people use, so each one is also folded into years 1 to
+// 9999 and checked once more.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include "calendar/utc_clock.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/reference_calendar.h"
+#include "tests/calendar/printf_date_text.h"
 
 namespace {
 
@@ -220,10 +222,21 @@ void CheckText(const char* buffer, size_t size, const char* what) {
 void ExerciseDate(CalendarDate& date, FuzzedDataProvider& input) {
   fuzzing::Check(IsValid(date) || IsInvalidState(date) || IsDayZero(date), "a date is in a state");
   auto text = std::make_unique<char[]>(kDateTextBufferSize);
+  char weekdayText[kWeekdayNameBufferSize];
+  date.WeekdayName(weekdayText);
+  const int32_t weekOrdinal = date.WeekOfMonthOrdinal();
   for (int32_t style = -1; style <= 11; ++style) {
     for (int32_t zeroPad : {0, 1}) {
-      date.Format(text.get(), style, zeroPad, input.ConsumeIntegral<char>());
+      const char separator = input.ConsumeIntegral<char>();
+      std::memset(text.get(), 'x', kDateTextBufferSize);
+      date.Format(text.get(), style, zeroPad, separator);
       CheckText(text.get(), kDateTextBufferSize, "Format stays in its buffer");
+      char printed[kDateTextBufferSize];
+      std::memset(printed, 'x', sizeof printed);
+      PrintfDateText(printed, date.year, date.month, date.day, weekdayText, weekOrdinal, style,
+                     zeroPad, separator);
+      fuzzing::Check(std::memcmp(text.get(), printed, sizeof printed) == 0,
+                     "Format writes the bytes of the style's printf format");
     }
   }
   auto weekday = std::make_unique<char[]>(kWeekdayNameBufferSize);

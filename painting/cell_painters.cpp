@@ -1,8 +1,8 @@
 #include "painting/cell_painters.h"
 
-#include <cstdio>
 #include <cstring>
 
+#include "calendar/bounded_text.h"
 #include "calendar/calendar_date.h"
 #include "calendar/current_law.h"
 #include "calendar/month_grid.h"
@@ -78,6 +78,6 @@ void DrawDayCell(platform::DeviceContext dc, int32_t row, int32_t column) {
   CalendarDate date(dayNumber);
   platform::SetTextColor(dc, DayColour(date));
   char text[kCellBufferSize];
-  std::snprintf(text, sizeof text, "%d", static_cast<int>(date.day));
+  BoundedText(text, sizeof text).Decimal(date.day);
   DrawCellText(dc, text);
 }

@@ -49,32 +49,53 @@ void DrawPanel(platform::DeviceContext dc, const platform::Rect& panel,
   }
 }
 
-// The two black panels; answers the memo text rectangle inside the memo panel.
-platform::Rect DrawPanels(platform::DeviceContext dc, const platform::Rect& content) {
-  const int32_t panelBottom = WrappingAdd(content.bottom, -kPanelMargin);
-  platform::Rect calendarPanel;
-  platform::Rect memoPanel;
-  platform::SetRect(&calendarPanel, kCalendarPanelLeft, content.top, kCalendarPanelRight,
-                    panelBottom);
-  platform::SetRect(&memoPanel, calendarPanel.right + kPanelGap, content.top,
-                    WrappingAdd(content.right, -kPanelMargin), panelBottom);
+struct Panels {
+  platform::Rect calendar;
+  platform::Rect memo;
+};
 
+Panels PanelsOf(const platform::Rect& content) {
+  const int32_t panelBottom = WrappingAdd(content.bottom, -kPanelMargin);
+  Panels panels;
+  platform::SetRect(&panels.calendar, kCalendarPanelLeft, content.top, kCalendarPanelRight,
+                    panelBottom);
+  platform::SetRect(&panels.memo, panels.calendar.right + kPanelGap, content.top,
+                    WrappingAdd(content.right, -kPanelMargin), panelBottom);
+  return panels;
+}
+
+// The two black panels, or the memo panel alone.
+void DrawPanels(platform::DeviceContext dc, const Panels& panels, bool withCalendarPanel) {
   // Should putting back the host's pen or brush fail, the device context's saved state brings
   // them back, and the plug-in's objects are deleted only after that.
   DrawingObjectFallback fallback(dc);
   const SelectedDrawingObject brush(dc, platform::CreateSolidBrush(kBlack), fallback);
   const SelectedDrawingObject whitePen(dc, platform::CreatePen(platform::kPenSolid, 1, kWhite),
                                        fallback);
-  DrawPanel(dc, memoPanel, brush, whitePen);
-  platform::InflateRect(&memoPanel, -kMemoTextInset, -kMemoTextInset);
-  const SelectedDrawingObject blackPen(dc, platform::CreatePen(platform::kPenSolid, 1, kBlack),
-                                       fallback);
-  DrawPanel(dc, calendarPanel, brush, blackPen);
+  DrawPanel(dc, panels.memo, brush, whitePen);
+  if (withCalendarPanel) {
+    const SelectedDrawingObject blackPen(dc, platform::CreatePen(platform::kPenSolid, 1, kBlack),
+                                         fallback);
+    DrawPanel(dc, panels.calendar, brush, blackPen);
+  }
   // On leaving, each guard puts back the object it displaced and then deletes its own: the black
   // pen gives way to the white one (or to the host's pen, when the white one was never
   // selected), the white one to the host's pen, the brush to the host's brush. Then the fallback
   // restores the device context's saved state.
-  return memoPanel;
+}
+
+// Whether all that the device context lets drawing reach lies inside the memo text rectangle,
+// as for the paint of a tick, whose device context (BeginPaint's) reaches the invalidated memo
+// only. Nothing of the calendar lies there, so such a paint leaves it out: within the memo text
+// rectangle the memo panel and the memo lines are all there is. A device context that reaches
+// further, an empty clip region and a failed question all get the whole balloon.
+bool OnlyTheMemoShows(platform::DeviceContext dc, const platform::Rect& memoText) {
+  platform::Rect box{};
+  const platform::ClipRegion region = platform::GetClipBox(dc, &box);
+  if (region != platform::ClipRegion::kSimple && region != platform::ClipRegion::kComplex)
+    return false;
+  return box.left < box.right && box.top < box.bottom && box.left >= memoText.left &&
+         box.top >= memoText.top && box.right <= memoText.right && box.bottom <= memoText.bottom;
 }
 
 void DrawCaption(platform::DeviceContext dc, const platform::Rect& content) {
@@ -130,9 +151,17 @@ extern "C" int32_t Draw(platform::DeviceContext dc, platform::Rect content) noex
     DrawNotRecognisedMessage(dc, content);
     return 1;
   }
-  platform::Rect memoText = DrawPanels(dc, content);
+  const Panels panels = PanelsOf(content);
+  platform::Rect memoText = panels.memo;
+  platform::InflateRect(&memoText, -kMemoTextInset, -kMemoTextInset);
+  const bool memoOnly = OnlyTheMemoShows(dc, memoText);
+  DrawPanels(dc, panels, !memoOnly);
   RunTimerStep(memoText);
   DrawMemoLines(dc, &memoText);
+  if (memoOnly) {
+    platform::SetTextColor(dc, kWhite);  // the caption's colour, as a whole paint leaves it
+    return 1;
+  }
   DrawCaption(dc, content);
   DrawWeekdayRow(dc, content.top);
   LookAtSettingsFile();  // the holiday rules and days off of the day cells

@@ -98,6 +98,11 @@ int32_t DrawTextUtf8(DeviceContext dc, const char* text, int32_t length, Rect* r
 int32_t SaveDC(DeviceContext dc);
 bool RestoreDC(DeviceContext dc, int32_t savedState);
 bool OffsetWindowOrg(DeviceContext dc, int32_t dx, int32_t dy);
+// GetClipBox's answers, with their Win32 values.
+enum class ClipRegion : int32_t { kError = 0, kNull = 1, kSimple = 2, kComplex = 3 };
+// As GetClipBox: the smallest rectangle around the part of the device context that drawing can
+// reach, in logical coordinates. A device context of BeginPaint reaches the update region only.
+ClipRegion GetClipBox(DeviceContext dc, Rect* box);
 
 // --- Windows and timers (USER) ---
 // As EnumThreadWindows for the calling thread: hands each top-level window of the calling thread

@@ -1,15 +1,15 @@
 #include "plugin/companion_files.h"
 
-#include <cstdio>
 #include <cstring>
 
+#include "calendar/bounded_text.h"
 #include "calendar/calendar_date.h"
 #include "plugin/plugin_state.h"
 #include "plugin/target_name.h"
 
 namespace {
 
-// "%4.4d%2.2d.MEQ" of a year up to 10000 (the month after December 9999), with its zero.
+// YYYYMM.MEQ with a year of up to five digits (10000 follows December 9999), and its zero.
 constexpr size_t kLongestCompanionName = 11;
 
 // Opening for appending creates a missing file and never truncates an existing one.
@@ -41,8 +41,10 @@ void CreateCompanionFiles(int32_t year, int32_t month) {
   CalendarDate date(year, month, 1);
   for (int companion = 0; companion < 2; ++companion) {
     date.NextMonth();
-    std::snprintf(path + directoryLength, bufferSize - directoryLength, "%4.4d%2.2d.MEQ",
-                  static_cast<int>(date.year), static_cast<int>(date.month));
+    BoundedText(path + directoryLength, bufferSize - directoryLength)
+        .Decimal(date.year, 4)
+        .Decimal(date.month, 2)
+        .Bytes(".MEQ");
     TouchFile(path);
   }
   platform::HeapRelease(path);

@@ -1,5 +1,5 @@
 // An off-screen picture of the whole client area: a memory DC with a 24-bit DIB section in it.
-// Every paint draws the complete balloon here and then copies it to the window in one go.
+// The bench paints the balloon here and copies what it painted to the window.
 #pragma once
 
 #include <cstddef>

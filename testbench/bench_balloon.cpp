@@ -32,6 +32,24 @@ constexpr UINT kWatchdogPerFrameMs = 2000;
 // time, the bench repaints by itself at the plug-in's later period.
 constexpr UINT kOwnScheduleStartMs = 4000;
 constexpr UINT kOwnSchedulePeriodMs = 600;
+// A measurement starts past the plug-in's first tick (due 2.5 s after the first paint), so that
+// it sees the steady ticks only, and the start-up of the program and of the plug-in not at all.
+constexpr UINT_PTR kMeasureTimerId = 102;
+constexpr UINT kMeasureStartMs = 3000;
+
+uint64_t HundredsOfNanoseconds(const FILETIME& time) {
+  ULARGE_INTEGER value;
+  value.LowPart = time.dwLowDateTime;
+  value.HighPart = time.dwHighDateTime;
+  return value.QuadPart;
+}
+
+double PerformanceCounterSeconds() {
+  LARGE_INTEGER counter, frequency;
+  QueryPerformanceCounter(&counter);
+  QueryPerformanceFrequency(&frequency);
+  return static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
 
 }  // namespace
 
@@ -55,20 +73,28 @@ int BenchBalloon::Run() {
              kWatchdogBaseMs + kWatchdogPerFrameMs * static_cast<UINT>(settings_.frameCount),
              nullptr);
   }
-  SetTimer(handle(), kOwnScheduleTimerId, kOwnScheduleStartMs, nullptr);
+  if (settings_.measureSeconds > 0) {
+    SetTimer(handle(), kMeasureTimerId, kMeasureStartMs, nullptr);
+  } else {
+    SetTimer(handle(), kOwnScheduleTimerId, kOwnScheduleStartMs, nullptr);
+  }
   ShowWindow(handle(), SW_SHOWNORMAL);
   UpdateWindow(handle());
 
   MSG message;
   while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    // Busy from here until the next wait for a message.
+    const double busyFrom = PerformanceCounterSeconds();
     // The plug-in's timer calls its own procedure, past the window procedure: its ticks are
     // seen here, on their way to dispatching.
     if (message.message == WM_TIMER && message.hwnd == handle() &&
         message.wParam == kPluginTimerId) {
+      ++ticks_;
       NotePluginTick();
     }
     TranslateMessage(&message);
     DispatchMessageA(&message);
+    busySeconds_ += PerformanceCounterSeconds() - busyFrom;
   }
   running_ = false;
   return exitCode_;
@@ -81,6 +107,7 @@ void BenchBalloon::Quit(int exitCode) {
   exitCode_ = exitCode;
   KillTimer(handle(), kWatchdogTimerId);
   KillTimer(handle(), kOwnScheduleTimerId);
+  KillTimer(handle(), kMeasureTimerId);
   PostQuitMessage(exitCode);
 }
 
@@ -123,6 +150,10 @@ LRESULT BenchBalloon::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         RepaintOnOwnSchedule();
         return 0;
       }
+      if (wParam == kMeasureTimerId) {
+        Measure();
+        return 0;
+      }
       break;
     case WM_DESTROY:
       if (running_)
@@ -139,21 +170,86 @@ void BenchBalloon::Paint() {
   HDC windowDc = BeginPaint(handle(), &paint);
   RECT client;
   GetClientRect(handle(), &client);
-  // The plug-in's ticks invalidate only the memo, but Draw paints the whole balloon and moves
-  // the memo on: so every paint draws the complete picture off-screen and copies it out.
-  BackBuffer frame(windowDc, client.right, client.bottom);
-  if (frame.ok() && !finished_) {
-    const win32_host::OwnedBrush background(CreateSolidBrush(kBackgroundColour));
-    FillRect(frame.dc(), &client, background.get());
-    const win32_host::Selection font(frame.dc(), settings_.font);
-    SetBkMode(frame.dc(), TRANSPARENT);
-    SetTextColor(frame.dc(), kHostTextColour);
-    const RECT content = {kContentMargin, kContentMargin, client.right, client.bottom};
-    settings_.plugin->Draw(frame.dc(), content);
-    BitBlt(windowDc, 0, 0, client.right, client.bottom, frame.dc(), 0, 0, SRCCOPY);
-    FinishFrame(frame);
+  if (!finished_) {
+    if (settings_.paintMode == PaintMode::kInvalidated) {
+      PaintInvalidated(windowDc, client, paint.rcPaint);
+    } else {
+      PaintWhole(windowDc, client);
+    }
   }
   EndPaint(handle(), &paint);
+}
+
+// The whole balloon off-screen, copied to the window in one go.
+void BenchBalloon::PaintWhole(HDC windowDc, const RECT& client) {
+  BackBuffer frame(windowDc, client.right, client.bottom);
+  if (!frame.ok())
+    return;
+  DrawBalloon(frame.dc(), client, client);
+  BitBlt(windowDc, 0, 0, client.right, client.bottom, frame.dc(), 0, 0, SRCCOPY);
+  FinishFrame(frame);
+}
+
+// What was invalidated, into the kept picture clipped to it, and only that copied out: a tick
+// invalidates the memo alone, and the plug-in sees from its device context's clip box that
+// nothing else is to be painted.
+void BenchBalloon::PaintInvalidated(HDC windowDc, const RECT& client, RECT area) {
+  if (!kept_ || kept_->width() != client.right || kept_->height() != client.bottom) {
+    kept_ = std::make_unique<BackBuffer>(windowDc, client.right, client.bottom);
+    area = client;  // a new picture has nothing yet
+  }
+  if (!kept_->ok())
+    return;
+  const int saved = SaveDC(kept_->dc());
+  IntersectClipRect(kept_->dc(), area.left, area.top, area.right, area.bottom);
+  DrawBalloon(kept_->dc(), client, area);
+  RestoreDC(kept_->dc(), saved);
+  BitBlt(windowDc, area.left, area.top, area.right - area.left, area.bottom - area.top, kept_->dc(),
+         area.left, area.top, SRCCOPY);
+  FinishFrame(*kept_);
+}
+
+void BenchBalloon::DrawBalloon(HDC dc, const RECT& client, const RECT& area) {
+  const win32_host::OwnedBrush background(CreateSolidBrush(kBackgroundColour));
+  FillRect(dc, &area, background.get());
+  const win32_host::Selection font(dc, settings_.font);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, kHostTextColour);
+  const RECT content = {kContentMargin, kContentMargin, client.right, client.bottom};
+  const double before = PerformanceCounterSeconds();
+  settings_.plugin->Draw(dc, content);
+  drawSeconds_ += PerformanceCounterSeconds() - before;
+}
+
+BenchBalloon::Counts BenchBalloon::CountsNow() const {
+  Counts counts;
+  counts.ticks = ticks_;
+  counts.paints = framesPainted_;
+  FILETIME created, exited, kernel, user;
+  if (GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user))
+    counts.processCpu = HundredsOfNanoseconds(kernel) + HundredsOfNanoseconds(user);
+  counts.drawSeconds = drawSeconds_;
+  counts.busySeconds = busySeconds_;
+  return counts;
+}
+
+// The first call starts the measurement, the second ends it and the program.
+void BenchBalloon::Measure() {
+  if (!measuring_) {
+    measuring_ = true;
+    measureStart_ = CountsNow();
+    SetTimer(handle(), kMeasureTimerId, static_cast<UINT>(settings_.measureSeconds) * 1000,
+             nullptr);
+    return;
+  }
+  const Counts end = CountsNow();
+  std::printf("measurement: seconds %d ticks %d paints %d cpu_ms %.3f busy_ms %.3f draw_ms %.3f\n",
+              settings_.measureSeconds, end.ticks - measureStart_.ticks,
+              end.paints - measureStart_.paints,
+              static_cast<double>(end.processCpu - measureStart_.processCpu) * 1e-4,
+              (end.busySeconds - measureStart_.busySeconds) * 1e3,
+              (end.drawSeconds - measureStart_.drawSeconds) * 1e3);
+  Quit(0);
 }
 
 void BenchBalloon::FinishFrame(const BackBuffer& frame) {

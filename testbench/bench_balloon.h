@@ -1,11 +1,16 @@
 // The bench's balloon: a top-level window marked with the host's property, painted through the
 // plug-in's Draw on every WM_PAINT and driven by the timer that the plug-in starts on it, or, when
-// the plug-in starts none, by a timer of the bench's own at the same pace.
+// the plug-in starts none, by a timer of the bench's own at the same pace. It can measure what the
+// plug-in's ticks cost.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
+#include "back_buffer.h"
 #include "balloon_window.h"
+#include "command_line.h"
 #include "plugin_library.h"
 
 struct BalloonSettings {
@@ -13,6 +18,8 @@ struct BalloonSettings {
   HFONT font = nullptr;
   std::string captureDir;  // empty: frames are not saved
   int frameCount = 0;      // 0: run until the window is closed
+  PaintMode paintMode = PaintMode::kWhole;
+  int measureSeconds = 0;  // 0: no measurement
 };
 
 // Exit codes of the message loop, beside 0 for success.
@@ -34,9 +41,24 @@ class BenchBalloon : public BalloonWindow {
   int Run();
 
  private:
+  // What the bench counts while it measures.
+  struct Counts {
+    int ticks = 0;
+    int paints = 0;
+    uint64_t processCpu = 0;  // the process's, as the system counts it, in 100 ns
+    double busySeconds = 0;   // handling messages, from getting one to waiting again
+    double drawSeconds = 0;   // in the plug-in's Draw
+  };
+
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void Paint();
-  void FinishFrame(const class BackBuffer& frame);
+  void PaintWhole(HDC windowDc, const RECT& client);
+  void PaintInvalidated(HDC windowDc, const RECT& client, RECT area);
+  // The host's background within `area`, then the plug-in's Draw with the content rectangle.
+  void DrawBalloon(HDC dc, const RECT& client, const RECT& area);
+  void FinishFrame(const BackBuffer& frame);
+  Counts CountsNow() const;
+  void Measure();
   void Quit(int exitCode);
   // The plug-in's timer has ticked: it drives the repainting, the bench's own schedule stops.
   void NotePluginTick();
@@ -51,4 +73,11 @@ class BenchBalloon : public BalloonWindow {
   bool ownSchedule_ = false;
   int exitCode_ = 0;
   DWORD shownAt_ = 0;
+  // The picture that --paint invalidated keeps from paint to paint.
+  std::unique_ptr<BackBuffer> kept_;
+  int ticks_ = 0;
+  double busySeconds_ = 0;
+  double drawSeconds_ = 0;
+  bool measuring_ = false;
+  Counts measureStart_;
 };

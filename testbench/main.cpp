@@ -68,6 +68,8 @@ int RunBench(const BenchOptions& options) {
   settings.font = font.get();
   settings.captureDir = options.captureDir;
   settings.frameCount = options.frameCount;
+  settings.paintMode = options.paintMode;
+  settings.measureSeconds = options.measureSeconds;
   int exitCode = kExitNoWindow;
   {
     BenchBalloon balloon;

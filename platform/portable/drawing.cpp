@@ -10,10 +10,15 @@
 
 namespace portable {
 
+// The surface of a device context that clips nothing, in device coordinates.
+constexpr platform::Rect kWholeSurface{-(1 << 27), -(1 << 27), 1 << 27, 1 << 27};
+
 struct RecordingDeviceContext::Impl {
   DcState state;
   std::vector<DcState> saved;  // SaveDC's stack; saved[k] is the state of level k + 1
   bool alive = true;
+  platform::ClipRegion clipRegion = platform::ClipRegion::kSimple;
+  platform::Rect clipBox = kWholeSurface;  // in device coordinates
 };
 
 namespace {
@@ -156,6 +161,12 @@ const DcState& RecordingDeviceContext::state() const {
   return impl_->state;
 }
 
+void RecordingDeviceContext::SetClipBox(platform::ClipRegion region,
+                                        const platform::Rect& deviceBox) {
+  impl_->clipRegion = region;
+  impl_->clipBox = deviceBox;
+}
+
 const ObjectInfo* DescribeObject(platform::DrawingObject object) {
   return Object(object);
 }
@@ -206,6 +217,8 @@ void ResetDrawing() {
   for (RecordingDeviceContext::Impl* context : drawing.contexts) {
     context->state = DcState{platform::Rgb(0, 0, 0), 0, 0, drawing.stockPen, drawing.stockBrush, 0};
     context->saved.clear();
+    context->clipRegion = platform::ClipRegion::kSimple;
+    context->clipBox = kWholeSurface;
   }
 }
 
@@ -317,6 +330,23 @@ bool RestoreDC(DeviceContext dc, int32_t savedState) {
   context->state = context->saved[static_cast<size_t>(level - 1)];
   context->saved.resize(static_cast<size_t>(level - 1));
   return true;
+}
+
+ClipRegion GetClipBox(DeviceContext dc, Rect* box) {
+  auto* context = portable::Context(dc);
+  if (context == nullptr || box == nullptr || context->clipRegion == ClipRegion::kError)
+    return ClipRegion::kError;
+  if (context->clipRegion == ClipRegion::kNull) {
+    *box = Rect{0, 0, 0, 0};
+    return ClipRegion::kNull;
+  }
+  // Logical coordinates are the device's moved by the window origin.
+  const portable::DcState& state = context->state;
+  *box = Rect{WrappingAdd(context->clipBox.left, state.originX),
+              WrappingAdd(context->clipBox.top, state.originY),
+              WrappingAdd(context->clipBox.right, state.originX),
+              WrappingAdd(context->clipBox.bottom, state.originY)};
+  return context->clipRegion;
 }
 
 bool OffsetWindowOrg(DeviceContext dc, int32_t dx, int32_t dy) {

@@ -122,6 +122,11 @@ class RecordingDeviceContext {
   platform::DeviceContext handle();
   const DcState& state() const;
 
+  // What GetClipBox answers: at first a simple region around the whole of a large surface, as
+  // for a device context that clips nothing; a test sets another box, in device coordinates,
+  // or another kind of region (a null region or an error).
+  void SetClipBox(platform::ClipRegion region, const platform::Rect& deviceBox);
+
   struct Impl;  // the backend's side of the device context
 
  private:

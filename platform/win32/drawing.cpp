@@ -44,4 +44,17 @@ bool OffsetWindowOrg(DeviceContext dc, int32_t dx, int32_t dy) {
   return MEQ_SYSTEM_CALL(OffsetWindowOrgEx)(ToNative(dc), dx, dy, nullptr) != FALSE;
 }
 
+ClipRegion GetClipBox(DeviceContext dc, Rect* box) {
+  switch (MEQ_SYSTEM_CALL(GetClipBox)(ToNative(dc), ToNative(box))) {
+    case NULLREGION:
+      return ClipRegion::kNull;
+    case SIMPLEREGION:
+      return ClipRegion::kSimple;
+    case COMPLEXREGION:
+      return ClipRegion::kComplex;
+    default:
+      return ClipRegion::kError;
+  }
+}
+
 }  // namespace platform

@@ -27,6 +27,7 @@
   X(SaveDC, Answers<0>, NoCensus)                                                          \
   X(RestoreDC, Answers<FALSE>, NoCensus)                                                   \
   X(OffsetWindowOrgEx, Answers<FALSE>, NoCensus)                                           \
+  X(GetClipBox, Answers<ERROR>, NoCensus)                                                  \
   /* Code-page-932 text */                                                                 \
   X(IsDBCSLeadByteEx, NeverFails, NoCensus)                                                \
   X(MultiByteToWideChar, Answers<0>, NoCensus)                                             \

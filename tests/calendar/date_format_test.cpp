@@ -5,8 +5,10 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "calendar/calendar_date.h"
+#include "tests/calendar/printf_date_text.h"
 
 namespace {
 
@@ -155,6 +157,56 @@ TEST(DateFormat, TextsStayInsideTheBufferSize) {
     written.year = written.month = written.day = written.dayOfWeek = value;
     check(written, false);
   }
+}
+
+// Every style, padding and separator, from ordinary dates and from any field values, byte for
+// byte as snprintf writes the style's printf format: the same text, the same truncation of an
+// overlong one, the same zero byte for a zero separator.
+TEST(DateFormat, TheBytesOfThePrintfFormats) {
+  std::vector<CalendarDate> dates = {CalendarDate(2003, 1, 9),
+                                     CalendarDate(1, 1, 1),
+                                     CalendarDate(9999, 12, 31),
+                                     CalendarDate(10000, 1, 31),
+                                     CalendarDate(std::numeric_limits<int32_t>::max()),
+                                     CalendarDate(-1),
+                                     CalendarDate(0)};
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  for (int32_t year : {kMin, kMin + 1, -12345, -100, -5, 0, 5, 99, 100, 12345, kMax}) {
+    for (int32_t monthAndDay : {kMin, -7, 0, 5, 12, 31, 100, kMax}) {
+      CalendarDate date(2003, 1, 9);
+      date.year = year;
+      date.month = monthAndDay;
+      date.day = monthAndDay == 12 ? 31 : monthAndDay;
+      date.dayOfWeek = monthAndDay % 9;
+      dates.push_back(date);
+    }
+  }
+  const int32_t styles[] = {kMin, -1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, kMax};
+  int32_t compared = 0;
+  for (CalendarDate& date : dates) {
+    char weekday[kWeekdayNameBufferSize];
+    date.WeekdayName(weekday);
+    const int32_t ordinal = date.WeekOfMonthOrdinal();
+    for (int32_t style : styles) {
+      for (int32_t zeroPad : {0, 1, -7}) {
+        for (char separator : {'/', '-', '\0', '%', '\x81'}) {
+          char ours[kDateTextBufferSize + 8];
+          char printed[kDateTextBufferSize + 8];
+          std::memset(ours, 'x', sizeof ours);
+          std::memset(printed, 'x', sizeof printed);
+          date.Format(ours, style, zeroPad, separator);
+          PrintfDateText(printed, date.year, date.month, date.day, weekday, ordinal, style, zeroPad,
+                         separator);
+          ASSERT_EQ(std::string(ours, sizeof ours), std::string(printed, sizeof printed))
+              << date.year << "-" << date.month << "-" << date.day << " style " << style
+              << " zeroPad " << zeroPad << " separator " << int{separator};
+          ++compared;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(compared, static_cast<int32_t>(dates.size()) * 15 * 3 * 5);
 }
 
 TEST(WeekdayKanji, NamesAndFallback) {

@@ -4,7 +4,11 @@
 #   - exactly four exports, undecorated: Draw @1, GetAuthor @2, GetPluginVer @3,
 #     RegistTargetFile @4;
 #   - imports from system libraries only: KERNEL32, USER32, GDI32 and the C runtime msvcrt
-#     (no libgcc, libstdc++ or winpthread DLL, nothing else of the toolchain's).
+#     (no libgcc, libstdc++ or winpthread DLL, nothing else of the toolchain's);
+#   - none of the C library's formatted input and output, imported or linked in: no *printf or
+#     *scanf import but the one vfprintf that the MinGW start-up code imports to report a failed
+#     pseudo-relocation, and in the symbol table (of the unstripped DLL) no printf or scanf
+#     function and none of the MinGW runtime's number formatting (pformat, gdtoa).
 # Usage: check_dll_tables.sh OBJDUMP DLL
 set -euo pipefail
 objdump="$1"
@@ -44,6 +48,29 @@ for required in KERNEL32.dll USER32.dll GDI32.dll; do
   grep -qix "$required" <<<"$imports" || fail "does not import $required"
 done
 
+# --- No formatted input or output ---
+imported_names="$(sed -n '/DLL Name:/,/^$/p' <<<"$dump" |
+  sed -n 's/^[[:space:]]*[0-9a-fA-F]\+[[:space:]]\+[0-9]\+[[:space:]]\+\([A-Za-z_][A-Za-z0-9_]*\)$/\1/p')"
+while read -r name; do
+  [ -n "$name" ] || continue
+  if grep -qiE 'printf|scanf' <<<"$name" && [ "$name" != "vfprintf" ]; then
+    fail "imports $name"
+  fi
+done <<<"$imported_names"
+symbols="$(LC_ALL=C LANGUAGE= "$objdump" -t "$dll" | sed -n 's/^\[.*) 0x[0-9a-fA-F]* \(.*\)$/\1/p')"
+[ -n "$symbols" ] || fail "the DLL has no symbol table to check"
+while read -r symbol; do
+  [ -n "$symbol" ] || continue
+  case "$symbol" in
+    _vfprintf | vfprintf | __imp__vfprintf | __imp_vfprintf) ;;  # the start-up code's import
+    *)
+      if grep -qiE 'printf|scanf|pformat|gdtoa' <<<"$symbol"; then
+        fail "links $symbol"
+      fi
+      ;;
+  esac
+done <<<"$symbols"
+
 echo "module: $module_name"
 echo "exports:"; sed 's/^/  @/' <<<"$exports"
 echo "imports:"; sed 's/^/  /' <<<"$imports"
@@ -51,4 +78,4 @@ if [ "$failures" -ne 0 ]; then
   echo "$failures failure(s)"
   exit 1
 fi
-echo "export and import tables as expected"
+echo "export and import tables as expected, no formatted input or output"

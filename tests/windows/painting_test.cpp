@@ -1,5 +1,6 @@
 // Draw on a memory device context: the panels, the coloured day cells, the caption and the
-// weekday row, and the message for a file name that is not recognised.
+// weekday row, the message for a file name that is not recognised, and a paint that its device
+// context clips.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -123,6 +124,50 @@ TEST_F(Painting, DrawsBothPanelsAtTheirFixedPlaces) {
   EXPECT_EQ(canvas_.Pixel(250, top - 1), kHostBackground);
   EXPECT_EQ(canvas_.Pixel(250, bottom - 1), kWhite);
   EXPECT_EQ(canvas_.Pixel(250, bottom - 2), kBlack);
+}
+
+// A paint through a device context clipped to the memo text rectangle, or to a strip of it as a
+// tick's update region is, gives the pixels of a whole paint there and leaves everything else
+// as the host had it; a clip that reaches past the memo text gets the whole balloon within it.
+TEST_F(Painting, AClippedPaintGivesTheWholePaintsPixelsWhereItReaches) {
+  // The memo panel (176, 10, 396, 166) inset by 4.
+  constexpr RECT kMemoText{180, kContent.top + 4, kContent.right - 8, kContent.bottom - 8};
+  const std::string path = directory_.path() + "200212.MEQ";
+  ASSERT_TRUE(WriteBytes(path, "first line\r\n\x83\x81\x83\x82 & two\r\n\r\nfour\r\n"));
+  // Each paint is the first after a registration, so that each shows the memo from its start.
+  auto paint = [&](Canvas& canvas, const RECT* clip) {
+    ASSERT_EQ(plugin_.RegistTargetFile(path.c_str()), 1);
+    canvas.Fill(kHostBackground);
+    if (clip != nullptr)
+      ::IntersectClipRect(canvas.dc(), clip->left, clip->top, clip->right, clip->bottom);
+    ASSERT_EQ(plugin_.Draw(canvas.dc(), kContent), 1);
+    ::SelectClipRgn(canvas.dc(), nullptr);
+  };
+  Canvas whole(kCanvasWidth, kCanvasHeight);
+  paint(whole, nullptr);
+  ASSERT_GT(whole.Count(kMemoText, kYellow), 0) << "the memo lines are drawn";
+
+  const RECT clips[] = {
+      kMemoText,
+      RECT{200, kMemoText.top + 12, 300, kMemoText.top + 24},  // the second line's strip
+      RECT{100, 20, 300, 60},                                  // calendar and memo
+      RECT{kMemoText.left - 1, kMemoText.top, kMemoText.right, kMemoText.bottom},
+  };
+  for (const RECT& clip : clips) {
+    SCOPED_TRACE(testing::Message() << "clip " << clip.left << ", " << clip.top << ", "
+                                    << clip.right << ", " << clip.bottom);
+    Canvas clipped(kCanvasWidth, kCanvasHeight);
+    paint(clipped, &clip);
+    EXPECT_TRUE(clipped.SameArea(whole, clip));
+    // Outside the clip, the host's background all around.
+    const RECT around[] = {{0, 0, kCanvasWidth, clip.top},
+                           {0, clip.bottom, kCanvasWidth, kCanvasHeight},
+                           {0, clip.top, clip.left, clip.bottom},
+                           {clip.right, clip.top, kCanvasWidth, clip.bottom}};
+    for (const RECT& area : around)
+      EXPECT_EQ(clipped.CountOther(area, kHostBackground), 0);
+    EXPECT_EQ(::GetTextColor(clipped.dc()), kWhite);  // the caption's colour, as after any paint
+  }
 }
 
 TEST_F(Painting, LeavesTheDeviceContextAsItFoundIt) {
