@@ -79,7 +79,7 @@ fi
 
 # --- The DLL's tables ---
 tables="$source_dir/tests/windows/check_dll_tables.sh"
-bash "$tables" "$objdump" "$folder/MEQ_QWA.dll" >/dev/null ||
+bash "$tables" "$objdump" "$folder/MEQ_QWA.dll" stripped >/dev/null ||
   fail "the export and import tables of MEQ_QWA.dll ($tables)"
 if LC_ALL=C "$objdump" -h "$folder/MEQ_QWA.dll" | grep -q ' \.debug_'; then
   fail "MEQ_QWA.dll has debug sections"

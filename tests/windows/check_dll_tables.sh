@@ -9,10 +9,13 @@
 #     *scanf import but the one vfprintf that the MinGW start-up code imports to report a failed
 #     pseudo-relocation, and in the symbol table (of the unstripped DLL) no printf or scanf
 #     function and none of the MinGW runtime's number formatting (pformat, gdtoa).
-# Usage: check_dll_tables.sh OBJDUMP DLL
+# Usage: check_dll_tables.sh OBJDUMP DLL [stripped]
+# With `stripped` (the released DLL, which has no symbol table) the symbol table is not read;
+# the unstripped build's check covers it.
 set -euo pipefail
 objdump="$1"
 dll="$2"
+stripped="${3:-}"
 
 # objdump translates its headings: read them in the C locale.
 dump="$(LC_ALL=C LANGUAGE= "$objdump" -p "$dll")"
@@ -57,8 +60,11 @@ while read -r name; do
     fail "imports $name"
   fi
 done <<<"$imported_names"
-symbols="$(LC_ALL=C LANGUAGE= "$objdump" -t "$dll" | sed -n 's/^\[.*) 0x[0-9a-fA-F]* \(.*\)$/\1/p')"
-[ -n "$symbols" ] || fail "the DLL has no symbol table to check"
+symbols=""
+if [ "$stripped" != "stripped" ]; then
+  symbols="$(LC_ALL=C LANGUAGE= "$objdump" -t "$dll" | sed -n 's/^\[.*) 0x[0-9a-fA-F]* \(.*\)$/\1/p')"
+  [ -n "$symbols" ] || fail "the DLL has no symbol table to check"
+fi
 while read -r symbol; do
   [ -n "$symbol" ] || continue
   case "$symbol" in
