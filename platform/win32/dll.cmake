@@ -20,10 +20,18 @@ set_target_properties(MEQ_QWA PROPERTIES PREFIX "" OUTPUT_NAME "MEQ_QWA" SUFFIX 
 target_link_libraries(MEQ_QWA PRIVATE meq_core meq_platform_win32)
 
 # Nothing in the plug-in throws, and nothing may unwind into the host: build without exceptions.
+# -O2 rather than the Release default -O3: the paint's cost lies in the system's drawing, and
+# -O3's unrolled and duplicated code would make the DLL a quarter larger for nothing.
 # Line information for the debug file that the release package keeps beside the stripped DLL;
 # it does not change the code.
+# On 32-bit x86, Windows unwinds by the frame chain and nothing reads DWARF unwind tables once
+# exceptions are off, so they are left out. x86_64 keeps its tables: there the system itself
+# unwinds through them (crash reports, the host's structured exceptions).
 foreach(part MEQ_QWA meq_core meq_platform_win32 meq_calendar)
-  target_compile_options(${part} PRIVATE -fno-exceptions -g)
+  target_compile_options(${part} PRIVATE -fno-exceptions -O2 -g)
+  if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
+    target_compile_options(${part} PRIVATE -fno-asynchronous-unwind-tables)
+  endif()
 endforeach()
 # The compiler's own runtime goes inside the DLL, so that it imports system libraries only.
 target_link_options(MEQ_QWA PRIVATE -static-libgcc -static-libstdc++)
