@@ -42,9 +42,9 @@ meq_layer(host_sim FOLDERS host_sim TARGET meq_host_sim OWN . USES core
 meq_layer(win32_host FOLDERS win32_host TARGET meq_win32_host OWN win32_host
           MAY "^win32_host/[^/]+$")
 
-# Sets `out` to the include folders that the layers above `layer` see through it.
-function(meq_layer_visible out layer)
-  set(folders ${meq_layer_${layer}_OWN} ${meq_layer_${layer}_ABOVE})
+# Sets `out` to the include path of the layer's own files, after each file's own folder.
+function(meq_layer_path out layer)
+  set(folders ${meq_layer_${layer}_OWN})
   foreach(used IN LISTS meq_layer_${layer}_USES)
     meq_layer_visible(below ${used})
     list(APPEND folders ${below})
@@ -53,13 +53,10 @@ function(meq_layer_visible out layer)
   set(${out} ${folders} PARENT_SCOPE)
 endfunction()
 
-# Sets `out` to the include path of the layer's own files, after each file's own folder.
-function(meq_layer_path out layer)
-  set(folders ${meq_layer_${layer}_OWN})
-  foreach(used IN LISTS meq_layer_${layer}_USES)
-    meq_layer_visible(below ${used})
-    list(APPEND folders ${below})
-  endforeach()
+# Sets `out` to the include folders that the layers above `layer` see through it.
+function(meq_layer_visible out layer)
+  meq_layer_path(folders ${layer})
+  list(APPEND folders ${meq_layer_${layer}_ABOVE})
   list(REMOVE_DUPLICATES folders)
   set(${out} ${folders} PARENT_SCOPE)
 endfunction()
