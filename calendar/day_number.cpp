@@ -1,6 +1,6 @@
 // The leap-year rule, the month lengths and the day count of the dates that the conversions'
-// formulas (calendar/day_count.h, inline in calendar_date.h) do not cover.
-#include "calendar_date.h"
+// formulas (calendar/day_count.h, inline in day_number.h) do not cover.
+#include "day_number.h"
 
 bool IsLeapYear(int32_t year) {
   return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;

@@ -5,41 +5,8 @@
 #
 #   cmake -DROOT=<source tree> [-DSTAMP=<file to touch when all is well>] -P check_layer_includes.cmake
 #
-# Each layer: the folders whose files it holds (files directly in them), its include path after
-# the file's own folder (relative to ROOT; "." is ROOT itself), and the files it may include, as
-# regular expressions over paths relative to ROOT.
-set(layers calendar core platform_interface portable win32 host_sim win32_host)
-
-set(calendar_folders calendar)
-set(calendar_path "")
-set(calendar_may "^calendar/[^/]+$")
-
-set(core_folders plugin painting)
-set(core_path . platform platform/portable platform/win32)
-set(core_may "^(calendar|plugin|painting)/[^/]+$" "^platform/[^/]+$")
-
-# platform.h, module_events.h, wrapping_math.h: seen by every layer above, with the ABI header of
-# the backend that the build links.
-set(platform_interface_folders platform)
-set(platform_interface_path platform/portable platform/win32)
-set(platform_interface_may "^platform/[^/]+$" "^platform/(portable|win32)/platform_abi\\.h$")
-
-set(portable_folders platform/portable)
-set(portable_path platform platform/portable)
-set(portable_may "^platform/[^/]+$" "^platform/portable/[^/]+$")
-
-set(win32_folders platform/win32)
-set(win32_path platform platform/win32)
-set(win32_may "^platform/[^/]+$" "^platform/win32/[^/]+$")
-
-set(host_sim_folders host_sim)
-set(host_sim_path .)
-set(host_sim_may "^host_sim/[^/]+$" "^plugin/exports\\.h$" "^platform/[^/]+$"
-                 "^platform/portable/simulated_host\\.h$")
-
-set(win32_host_folders win32_host)
-set(win32_host_path win32_host)
-set(win32_host_may "^win32_host/[^/]+$")
+# The layers, their folders, include paths and what each may include: cmake/layers.cmake.
+include(${CMAKE_CURRENT_LIST_DIR}/layers.cmake)
 
 if(NOT ROOT)
   message(FATAL_ERROR "check_layer_includes: give -DROOT=<source tree>")
@@ -65,8 +32,9 @@ function(find_include out name quoted folder search)
 endfunction()
 
 set(wrong 0)
-foreach(layer IN LISTS layers)
-  foreach(folder IN LISTS ${layer}_folders)
+foreach(layer IN LISTS meq_layers)
+  meq_layer_path(search ${layer})
+  foreach(folder IN LISTS meq_layer_${layer}_FOLDERS)
     file(GLOB files LIST_DIRECTORIES false "${root}${folder}/*.h" "${root}${folder}/*.cpp")
     foreach(file IN LISTS files)
       file(RELATIVE_PATH shown "${root}" "${file}")
@@ -78,12 +46,12 @@ foreach(layer IN LISTS layers)
         if(CMAKE_MATCH_1 STREQUAL "\"")
           set(quoted ON)
         endif()
-        find_include(found "${name}" ${quoted} "${folder}" "${${layer}_path}")
+        find_include(found "${name}" ${quoted} "${folder}" "${search}")
         if(found STREQUAL "")
           continue()
         endif()
         set(allowed OFF)
-        foreach(pattern IN LISTS ${layer}_may)
+        foreach(pattern IN LISTS meq_layer_${layer}_MAY)
           if(found MATCHES "${pattern}")
             set(allowed ON)
           endif()

@@ -179,7 +179,8 @@ void PaintOnce(portable::BalloonHost& host, bool byTick) {
   if (byTick && timer.has_value())
     portable::Advance(timer->due - portable::Now());
   fuzzing::Check(host.paints() - paintsBefore <= 1, "a tick paints once");
-  const int32_t result = host.paints() > paintsBefore ? 1 : Draw(host.dc().handle(), host.content());
+  const int32_t result =
+      host.paints() > paintsBefore ? 1 : Draw(host.dc().handle(), host.content());
   fuzzing::CheckPaint(result, before, host.dc());
 }
 

@@ -4,16 +4,6 @@
 
 namespace {
 
-// A window is the host's balloon while it belongs to the calling thread and carries the balloon
-// property with a non-null value. Any program can set the property, so only a window of the
-// host's own thread (the thread that calls the plug-in) is taken. A handle that no longer names a
-// window belongs to no thread, and one that the system has handed to an unmarked window lacks
-// the property: both fail here.
-bool IsHostBalloonWindow(platform::Window window) {
-  return window != nullptr && platform::IsWindowOfCurrentThread(window) &&
-         platform::GetWindowProperty(window, kBalloonWindowProperty) != nullptr;
-}
-
 // The visitor of the lookup: keeps the first balloon window that it is handed and stops there.
 bool KeepFirstBalloonWindow(platform::Window window, void* balloon) {
   if (!IsHostBalloonWindow(window))
@@ -59,13 +49,6 @@ void RunTimerStep(const platform::Rect& memoTextRect) {
                        &RefreshTimerProc);
     pluginState.firstTimerPeriod = 0;
   }
-}
-
-void StopRefreshTimer() {
-  // Only on the window that the timer was started on. A closed balloon took its timer with it,
-  // and its handle may by now name another window, whose timer 1 is not the plug-in's.
-  if (pluginState.timerActive == 1 && IsHostBalloonWindow(pluginState.hostWindow))
-    platform::KillTimer(pluginState.hostWindow, kRefreshTimerId);
 }
 
 platform::Window FindHostBalloonWindow() {

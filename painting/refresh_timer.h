@@ -1,17 +1,15 @@
 // The refresh timer on the host's balloon window: it has the host repaint the memo, so that the
-// memo moves on by itself. Finding the window, starting and re-timing the timer, stopping it and
-// its callback all live in refresh_timer.cpp.
+// memo moves on by itself. Finding the window, starting and re-timing the timer and its callback
+// live here; the balloon's mark and stopping the timer are in plugin/host_balloon.h.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/platform.h"
+#include "plugin/host_balloon.h"
 
-constexpr uintptr_t kRefreshTimerId = 1;
 constexpr uint32_t kFirstRefreshPeriodMs = 2500;
 constexpr uint32_t kLaterRefreshPeriodMs = 600;
-
-constexpr char kBalloonWindowProperty[] = "__QWA_FUKIDASHI_TAG";
 
 // Per-paint timer work, given this paint's memo text rectangle, which the next tick repaints.
 // The first paint after load or registration puts the memo back to its first line. Whenever the
@@ -26,5 +24,3 @@ platform::Window FindHostBalloonWindow();
 // Timer callback: has the host repaint the recorded memo rectangle at once.
 void MEQ_CALLBACK RefreshTimerProc(platform::Window window, uint32_t message, uintptr_t timerId,
                                    uint32_t systemTime);
-
-// StopRefreshTimer, which registration and unload call, is declared in plugin/plugin_state.h.

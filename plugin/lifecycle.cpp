@@ -1,6 +1,7 @@
 // Load and unload notifications.
 #include "calendar/utc_clock.h"
 #include "platform/module_events.h"
+#include "plugin/host_balloon.h"
 #include "plugin/plugin_state.h"
 #include "plugin/settings_file.h"
 

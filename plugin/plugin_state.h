@@ -36,9 +36,5 @@ constexpr PluginState kInitialPluginState{
 // Constant-initialised: no constructor runs, so the state is in place before DllMain.
 extern PluginState pluginState;
 
-// Stops timer 1 on hostWindow when one was started there and that window is still the balloon
-// (the result of KillTimer is ignored). Registration and unload call it; it is defined with the
-// rest of the refresh timer, in painting/refresh_timer.cpp, which builds on this state.
-void StopRefreshTimer();
 // Releases the path copy and destroys the month grid, leaving both null.
 void ReleaseRegistration();

@@ -6,6 +6,7 @@
 #include "calendar/month_grid.h"
 #include "plugin/companion_files.h"
 #include "plugin/exports.h"
+#include "plugin/host_balloon.h"
 #include "plugin/plugin_state.h"
 #include "plugin/target_name.h"
 

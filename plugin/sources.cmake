@@ -1,5 +1,6 @@
 set(MEQ_PLUGIN_SOURCES
   plugin/companion_files.cpp
+  plugin/host_balloon.cpp
   plugin/identity.cpp
   plugin/lifecycle.cpp
   plugin/plugin_state.cpp

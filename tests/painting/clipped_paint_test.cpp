@@ -9,8 +9,8 @@
 
 #include "painting/palette.h"
 #include "tests/painting/calendar_calls.h"
-#include "tests/support/plugin_fixture.h"
-#include "tests/support/recorded_paint.h"
+#include "tests/sim_fixture/plugin_fixture.h"
+#include "tests/sim_fixture/recorded_paint.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <string>
 
-#include "tests/shared/month_colours.h"
-#include "tests/support/plugin_fixture.h"
-#include "tests/support/recorded_paint.h"
+#include "tests/cross_backend/month_colours.h"
+#include "tests/sim_fixture/plugin_fixture.h"
+#include "tests/sim_fixture/recorded_paint.h"
 
 namespace {
 

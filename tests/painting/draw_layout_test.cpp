@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "painting/palette.h"
-#include "tests/support/plugin_fixture.h"
-#include "tests/support/recorded_paint.h"
+#include "tests/sim_fixture/plugin_fixture.h"
+#include "tests/sim_fixture/recorded_paint.h"
 
 namespace {
 

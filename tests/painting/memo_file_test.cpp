@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "fuzz/reference_memo.h"
-#include "tests/shared/utf16_bytes.h"
-#include "tests/support/plugin_fixture.h"
-#include "tests/support/recorded_paint.h"
+#include "tests/cross_backend/utf16_bytes.h"
+#include "tests/sim_fixture/plugin_fixture.h"
+#include "tests/sim_fixture/recorded_paint.h"
 
 namespace {
 

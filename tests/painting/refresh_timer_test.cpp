@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "painting/refresh_timer.h"
-#include "tests/support/plugin_fixture.h"
-#include "tests/support/recorded_paint.h"
+#include "tests/sim_fixture/plugin_fixture.h"
+#include "tests/sim_fixture/recorded_paint.h"
 
 namespace {
 

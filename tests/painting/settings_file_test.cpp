@@ -12,8 +12,8 @@
 
 #include "tests/calendar/date_matchers.h"
 #include "tests/calendar/published_holidays.h"
-#include "tests/support/plugin_fixture.h"
-#include "tests/support/recorded_paint.h"
+#include "tests/sim_fixture/plugin_fixture.h"
+#include "tests/sim_fixture/recorded_paint.h"
 
 using namespace std::string_literals;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/plugin_fixture.h"
+#include "tests/sim_fixture/plugin_fixture.h"
 
 namespace {
 

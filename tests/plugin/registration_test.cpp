@@ -9,7 +9,7 @@
 #include "calendar/calendar_date.h"
 #include "calendar/month_grid.h"
 #include "plugin/target_name.h"
-#include "tests/support/plugin_fixture.h"
+#include "tests/sim_fixture/plugin_fixture.h"
 
 namespace fs = std::filesystem;
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "painting/palette.h"
-#include "tests/support/plugin_fixture.h"
-#include "tests/support/recorded_paint.h"
+#include "tests/sim_fixture/plugin_fixture.h"
+#include "tests/sim_fixture/recorded_paint.h"
 
 namespace {
 

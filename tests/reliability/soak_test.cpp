@@ -2,7 +2,7 @@
 // between; heap blocks and drawing objects stay flat.
 #include <gtest/gtest.h>
 
-#include "tests/support/plugin_fixture.h"
+#include "tests/sim_fixture/plugin_fixture.h"
 
 namespace {
 

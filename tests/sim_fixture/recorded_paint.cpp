@@ -1,4 +1,4 @@
-#include "tests/support/recorded_paint.h"
+#include "tests/sim_fixture/recorded_paint.h"
 
 namespace recorded {
 

@@ -1,4 +1,4 @@
-#include "tests/support/plugin_fixture.h"
+#include "tests/sim_fixture/plugin_fixture.h"
 
 #include <stdlib.h>
 

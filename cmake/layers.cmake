@@ -1,0 +1,83 @@
+# The layers of the tree, each named once: the include paths and links of the layers' targets
+# (meq_layer_target) and the include check (cmake/check_layer_includes.cmake) are made from this
+# list. Includes point down only. Each layer gives:
+#   FOLDERS  the folders whose files it holds (the files directly in them), relative to the root;
+#   TARGET   the library that builds it, if it has one of its own;
+#   OWN      the include folders that its own files and the layers above it see ("." is the root);
+#   ABOVE    the include folders that only the layers above it see;
+#   USES     the layers below whose include folders its files see (its target links theirs);
+#   MAY      the files it may include, as regular expressions over paths relative to the root.
+# Where a layer sees more than it may use (the core's project root reaches a backend's or a
+# test's headers), or an include climbs out of its folder with "..", the check refuses it.
+set(meq_layers "")
+function(meq_layer name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "TARGET" "FOLDERS;OWN;ABOVE;USES;MAY")
+  foreach(field FOLDERS TARGET OWN ABOVE USES MAY)
+    set(meq_layer_${name}_${field} "${arg_${field}}" PARENT_SCOPE)
+  endforeach()
+  set(meq_layers ${meq_layers} ${name} PARENT_SCOPE)
+endfunction()
+
+# Its files include each other by bare name; the layers above find it as "calendar/...".
+meq_layer(calendar FOLDERS calendar TARGET meq_calendar ABOVE .
+          MAY "^calendar/[^/]+$")
+# platform.h, module_events.h, wrapping_math.h: seen by every layer above, with the ABI header of
+# the backend that the build links. They build within a backend or the core, not on their own.
+meq_layer(platform_interface FOLDERS platform USES portable win32
+          MAY "^platform/[^/]+$" "^platform/(portable|win32)/platform_abi\\.h$")
+# The backends: the Win32 one for the DLL, the portable one for the native builds.
+meq_layer(portable FOLDERS platform/portable TARGET meq_platform_portable
+          OWN platform platform/portable
+          MAY "^platform/[^/]+$" "^platform/portable/[^/]+$")
+meq_layer(win32 FOLDERS platform/win32 TARGET meq_platform_win32 OWN platform platform/win32
+          MAY "^platform/[^/]+$" "^platform/win32/[^/]+$")
+# The plug-in core, built once against platform/platform.h for the backend of the build.
+meq_layer(core FOLDERS plugin painting TARGET meq_core OWN . USES calendar portable win32
+          MAY "^(calendar|plugin|painting)/[^/]+$" "^platform/[^/]+$")
+# The simulated host program of the native tests, benchmarks and fuzzers.
+meq_layer(host_sim FOLDERS host_sim TARGET meq_host_sim OWN . USES core
+          MAY "^host_sim/[^/]+$" "^plugin/exports\\.h$" "^platform/[^/]+$"
+              "^platform/portable/simulated_host\\.h$")
+# The Win32 host toolkit of the try-out host program and the Windows tests.
+meq_layer(win32_host FOLDERS win32_host TARGET meq_win32_host OWN win32_host
+          MAY "^win32_host/[^/]+$")
+
+# Sets `out` to the include path of the layer's own files, after each file's own folder.
+function(meq_layer_path out layer)
+  set(folders ${meq_layer_${layer}_OWN})
+  foreach(used IN LISTS meq_layer_${layer}_USES)
+    meq_layer_visible(below ${used})
+    list(APPEND folders ${below})
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  set(${out} ${folders} PARENT_SCOPE)
+endfunction()
+
+# Sets `out` to the include folders that the layers above `layer` see through it.
+function(meq_layer_visible out layer)
+  meq_layer_path(folders ${layer})
+  list(APPEND folders ${meq_layer_${layer}_ABOVE})
+  list(REMOVE_DUPLICATES folders)
+  set(${out} ${folders} PARENT_SCOPE)
+endfunction()
+
+# Gives the layer's target its include folders and links it to the targets of the layers it
+# uses that this build has; it compiles only after the include check has passed.
+function(meq_layer_target layer)
+  set(target ${meq_layer_${layer}_TARGET})
+  foreach(visibility_field "PUBLIC;OWN" "INTERFACE;ABOVE")
+    list(GET visibility_field 0 visibility)
+    list(GET visibility_field 1 field)
+    foreach(folder IN LISTS meq_layer_${layer}_${field})
+      cmake_path(ABSOLUTE_PATH folder BASE_DIRECTORY ${PROJECT_SOURCE_DIR} NORMALIZE)
+      string(REGEX REPLACE "/$" "" folder "${folder}")
+      target_include_directories(${target} ${visibility} ${folder})
+    endforeach()
+  endforeach()
+  foreach(used IN LISTS meq_layer_${layer}_USES)
+    if(TARGET ${meq_layer_${used}_TARGET})
+      target_link_libraries(${target} PUBLIC ${meq_layer_${used}_TARGET})
+    endif()
+  endforeach()
+  add_dependencies(${target} meq_layer_includes)
+endfunction()
