@@ -35,7 +35,7 @@ set(win32_may "^platform/[^/]+$" "^platform/win32/[^/]+$")
 set(host_sim_folders host_sim)
 set(host_sim_path .)
 set(host_sim_may "^host_sim/[^/]+$" "^plugin/exports\\.h$" "^platform/[^/]+$"
-                 "^platform/portable/simulated_host\\.h$")
+                 "^platform/portable/simulated_windows\\.h$")
 
 set(win32_host_folders win32_host)
 set(win32_host_path win32_host)
