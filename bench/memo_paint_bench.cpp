@@ -19,7 +19,7 @@
 #include <string>
 
 #include "host_sim/balloon_host.h"
-#include "platform/portable/simulated_host.h"
+#include "platform/portable/simulated_windows.h"
 #include "plugin/exports.h"
 #include "plugin/plugin_state.h"
 
@@ -47,7 +47,9 @@ class LongMemo {
     }
   }
   ~LongMemo() { std::filesystem::remove_all(dir_); }
-  std::string HostPath() const { return portable::HostPath((dir_ / "200212.MEQ").string()); }
+  std::string HostPath() const {
+    return simulated_windows::HostPath((dir_ / "200212.MEQ").string());
+  }
   std::string NativePath() const { return (dir_ / "200212.MEQ").string(); }
   size_t FarLineOffset() const { return farLineOffset_; }
   // As an editor's save that leaves the bytes as they were.
@@ -72,24 +74,24 @@ const LongMemo& Memo() {
 template <typename Paints>
 void WithMemoAtLine(int32_t line, Paints paints) {
   const std::string path = Memo().HostPath();
-  portable::ResetSimulation();
-  portable::SetRecording(false);
+  simulated_windows::ResetSimulation();
+  simulated_windows::SetRecording(false);
   pluginState = kInitialPluginState;
-  portable::LoadPlugin();
+  host_sim::LoadPlugin();
   if (RegistTargetFile(path.c_str()) != 1)
     std::abort();
   {
-    portable::BalloonHost host;
+    host_sim::BalloonHost host;
     host.Paint();  // starts the timer
     pluginState.memoScrollOffset = line;
     host.Paint();  // reaches the line, and has the file's pages in memory
     paints(host);
   }
-  portable::UnloadPlugin();
+  host_sim::UnloadPlugin();
 }
 
 void BM_MemoPaintAtOffset(benchmark::State& state) {
-  WithMemoAtLine(static_cast<int32_t>(state.range(0)), [&](portable::BalloonHost& host) {
+  WithMemoAtLine(static_cast<int32_t>(state.range(0)), [&](host_sim::BalloonHost& host) {
     for (auto _ : state)
       Draw(host.dc().handle(), host.content());
   });
@@ -107,7 +109,7 @@ BENCHMARK(BM_MemoPaintAtOffset)
 constexpr int kSaves = 15;
 
 void BM_FirstPaintAfterSave(benchmark::State& state) {
-  WithMemoAtLine(kFarLine, [&](portable::BalloonHost& host) {
+  WithMemoAtLine(kFarLine, [&](host_sim::BalloonHost& host) {
     for (auto _ : state) {
       pluginState.memoScrollOffset = kFarLine;
       Memo().GiveNewWriteTime();

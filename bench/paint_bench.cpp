@@ -16,7 +16,7 @@
 #include <string>
 
 #include "host_sim/balloon_host.h"
-#include "platform/portable/simulated_host.h"
+#include "platform/portable/simulated_windows.h"
 #include "plugin/exports.h"
 #include "plugin/plugin_state.h"
 
@@ -37,20 +37,20 @@ class PaintScene {
     memo.close();
     if (!settings.empty())
       std::ofstream(dir_ / "MEQ_QWA.ini", std::ios::binary) << settings;
-    portable::ResetSimulation();
-    portable::SetModuleFilePath(portable::SimulatedModule(),
-                                portable::HostPath((dir_ / "MEQ_QWA.dll").string()));
-    portable::SetRecording(false);
+    simulated_windows::ResetSimulation();
+    simulated_windows::SetModuleFilePath(
+        host_sim::SimulatedModule(), simulated_windows::HostPath((dir_ / "MEQ_QWA.dll").string()));
+    simulated_windows::SetRecording(false);
     pluginState = kInitialPluginState;
-    portable::LoadPlugin();
-    const std::string path = portable::HostPath((dir_ / "200212.MEQ").string());
+    host_sim::LoadPlugin();
+    const std::string path = simulated_windows::HostPath((dir_ / "200212.MEQ").string());
     if (RegistTargetFile(path.c_str()) != 1)
       std::abort();
     host_.Paint();  // the first paint starts the timer; later ones are the steady state
     host_.Paint();
   }
   ~PaintScene() {
-    portable::UnloadPlugin();
+    host_sim::UnloadPlugin();
     std::filesystem::remove_all(dir_);
   }
   void Paint() { Draw(host_.dc().handle(), host_.content()); }
@@ -61,7 +61,7 @@ class PaintScene {
 
  private:
   std::filesystem::path dir_;
-  portable::BalloonHost host_;
+  host_sim::BalloonHost host_;
 };
 
 void BM_WholePaint(benchmark::State& state) {

@@ -37,7 +37,7 @@ meq_layer(core FOLDERS plugin painting TARGET meq_core OWN . USES calendar porta
 # The simulated host program of the native tests, benchmarks and fuzzers.
 meq_layer(host_sim FOLDERS host_sim TARGET meq_host_sim OWN . USES core
           MAY "^host_sim/[^/]+$" "^plugin/exports\\.h$" "^platform/[^/]+$"
-              "^platform/portable/simulated_host\\.h$")
+              "^platform/portable/simulated_windows\\.h$")
 # The Win32 host toolkit of the try-out host program and the Windows tests.
 meq_layer(win32_host FOLDERS win32_host TARGET meq_win32_host OWN win32_host
           MAY "^win32_host/[^/]+$")

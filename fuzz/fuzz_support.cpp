@@ -100,20 +100,20 @@ void StartIteration() {
   static unsigned iterations = 0;
   if (++iterations % 256 == 0)
     EmptySandbox();
-  portable::ResetSimulation();
-  portable::SetFileSandbox(SandboxDirectory().c_str());
-  portable::SetRecording(false);
+  simulated_windows::ResetSimulation();
+  simulated_windows::SetFileSandbox(SandboxDirectory().c_str());
+  simulated_windows::SetRecording(false);
   pluginState = kInitialPluginState;
-  portable::LoadPlugin();
+  host_sim::LoadPlugin();
 }
 
 void EndIteration() {
-  portable::UnloadPlugin();
+  host_sim::UnloadPlugin();
   Check(pluginState.targetPath == nullptr && pluginState.monthGrid == nullptr,
         "unload releases the path and the grid");
-  Check(portable::LiveAllocations() == 0, "no heap block outlives the plug-in");
-  Check(portable::LiveDrawingObjects() == 0, "no drawing object outlives its paint");
-  Check(portable::RefusedDeletions() == 0, "no object is deleted while selected");
+  Check(simulated_windows::LiveAllocations() == 0, "no heap block outlives the plug-in");
+  Check(simulated_windows::LiveDrawingObjects() == 0, "no drawing object outlives its paint");
+  Check(simulated_windows::RefusedDeletions() == 0, "no object is deleted while selected");
 }
 
 void CheckRegistration(int32_t result) {
@@ -126,14 +126,14 @@ void CheckRegistration(int32_t result) {
   Check(pluginState.monthGrid == nullptr || result == 1, "a grid means result 1");
 }
 
-void CheckPaint(int32_t result, const portable::DcState& before,
-                const portable::RecordingDeviceContext& dc) {
+void CheckPaint(int32_t result, const simulated_windows::DcState& before,
+                const simulated_windows::RecordingDeviceContext& dc) {
   Check(result == 1, "Draw answers 1");
-  portable::DcState after = dc.state();
+  simulated_windows::DcState after = dc.state();
   after.textColour = before.textColour;
   Check(after == before, "the device context is restored");
-  Check(portable::LiveDrawingObjects() == 0, "no drawing object alive after a paint");
-  Check(portable::RefusedDeletions() == 0, "no object deleted while selected");
+  Check(simulated_windows::LiveDrawingObjects() == 0, "no drawing object alive after a paint");
+  Check(simulated_windows::RefusedDeletions() == 0, "no object deleted while selected");
   Check(pluginState.timerActive == 0 || pluginState.hostWindow != nullptr,
         "a timer only with a window");
 }

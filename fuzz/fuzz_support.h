@@ -7,7 +7,7 @@
 #include <string>
 
 #include "host_sim/balloon_host.h"
-#include "platform/portable/simulated_host.h"
+#include "platform/portable/simulated_windows.h"
 
 namespace fuzzing {
 
@@ -37,7 +37,7 @@ void Check(bool condition, const char* what);
 void CheckRegistration(int32_t result);
 // A paint returned 1 and left the device context as it found it (but for the text colour), with
 // no drawing object alive.
-void CheckPaint(int32_t result, const portable::DcState& before,
-                const portable::RecordingDeviceContext& dc);
+void CheckPaint(int32_t result, const simulated_windows::DcState& before,
+                const simulated_windows::RecordingDeviceContext& dc);
 
 }  // namespace fuzzing

@@ -133,8 +133,8 @@ void CheckMemoLines(const MemoFile& file, const platform::Rect& memoText, int pa
   const int64_t wanted =
       offset < lines ? std::min(LinesPerPaint(memoText), lines - offset) : int64_t{0};
   int64_t drawn = 0;
-  for (const portable::Operation& op : portable::Operations()) {
-    if (op.kind != portable::OpKind::kDrawText || op.format != kMemoLineFormat)
+  for (const simulated_windows::Operation& op : simulated_windows::Operations()) {
+    if (op.kind != simulated_windows::OpKind::kDrawText || op.format != kMemoLineFormat)
       continue;
     if (drawn == wanted)
       fuzzing::Fail(Describe("a memo line too many", paint, offset));
@@ -144,8 +144,8 @@ void CheckMemoLines(const MemoFile& file, const platform::Rect& memoText, int pa
                     " drawn with " + std::to_string(op.text.size()) + " bytes instead of " +
                     std::to_string(line.size()));
     }
-    const auto encoding =
-        file.memo.utf8 ? portable::TextEncoding::kUtf8 : portable::TextEncoding::kCp932;
+    const auto encoding = file.memo.utf8 ? simulated_windows::TextEncoding::kUtf8
+                                         : simulated_windows::TextEncoding::kCp932;
     if (op.encoding != encoding)
       fuzzing::Fail(Describe("a memo line in the wrong encoding", paint, offset));
     if (op.state.textColour != kYellow)
@@ -172,12 +172,12 @@ void CheckMemoLines(const MemoFile& file, const platform::Rect& memoText, int pa
 
 // One paint, by the host's own call or by a timer tick, which paints at once. A tick that paints
 // nothing (the memo rectangle of the first paint is empty) gives way to the host's call.
-void PaintOnce(portable::BalloonHost& host, bool byTick) {
-  const portable::DcState before = host.dc().state();
+void PaintOnce(host_sim::BalloonHost& host, bool byTick) {
+  const simulated_windows::DcState before = host.dc().state();
   const int paintsBefore = host.paints();
-  const auto timer = portable::FindTimer(host.window(), 1);
+  const auto timer = simulated_windows::FindTimer(host.window(), 1);
   if (byTick && timer.has_value())
-    portable::Advance(timer->due - portable::Now());
+    simulated_windows::Advance(timer->due - simulated_windows::Now());
   fuzzing::Check(host.paints() - paintsBefore <= 1, "a tick paints once");
   const int32_t result =
       host.paints() > paintsBefore ? 1 : Draw(host.dc().handle(), host.content());
@@ -196,12 +196,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int64_t perPaint = LinesPerPaint(memoText);
 
   fuzzing::StartIteration();
-  portable::SetRecording(true);
+  simulated_windows::SetRecording(true);
   MemoFile file;
   file.bytes.assign(reinterpret_cast<const char*>(data + kHeaderBytes), size - kHeaderBytes);
   file.Save();
   fuzzing::Check(RegistTargetFile(kMemoName) == 1, "December 2002 registers");
-  portable::BalloonHost host(content);
+  host_sim::BalloonHost host(content);
 
   int64_t drawnLines = 0;
   // The sequence ends two paints after the memo came round to its top, once the file has
@@ -234,7 +234,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       pluginState.memoScrollOffset = static_cast<int32_t>(offset);
     }
 
-    portable::ClearOperations();
+    simulated_windows::ClearOperations();
     const bool byTick = plan.paintSource == 1 || (plan.paintSource == 2 && paint % 2 == 1);
     PaintOnce(host, byTick);
     CheckMemoLines(file, memoText, paint, offset);
@@ -245,8 +245,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     else if (paintsSinceWrap >= 0)
       ++paintsSinceWrap;
   }
-  portable::SetRecording(false);
-  portable::ClearOperations();
+  simulated_windows::SetRecording(false);
+  simulated_windows::ClearOperations();
   fuzzing::EndIteration();
   return 0;
 }

@@ -212,26 +212,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzing::StartIteration();
   fuzzing::EmptySandbox();
   if (singleByteCodePage)
-    portable::SetCodePage(portable::CodePage::kSingleByte);
+    simulated_windows::SetCodePage(simulated_windows::CodePage::kSingleByte);
   if (otherToday != 0)
-    portable::SetUtcDate(1995 + 5 * otherToday, otherToday, 10 + otherToday);
+    simulated_windows::SetUtcDate(1995 + 5 * otherToday, otherToday, 10 + otherToday);
   SandboxModel sandbox(!singleByteCodePage);
-  portable::BalloonHost host;
+  host_sim::BalloonHost host;
   for (size_t i = 0; i < paths.size(); ++i) {
     const Allocation failing = failAllocation ? static_cast<Allocation>(i % 3 + 1) : kNone;
     const Expected expected = Reference(paths[i], !singleByteCodePage, failing);
     if (earlierMemos && !expected.companions.empty())
       sandbox.PlaceEarlierMemo(expected.companions.front());
     if (failing != kNone)
-      portable::FailAllocationNumber(failing);
+      simulated_windows::FailAllocationNumber(failing);
     const int32_t result = RegistTargetFile(paths[i].c_str());
     fuzzing::CheckRegistration(result);
     CheckAgainst(expected, result, paths[i]);
     sandbox.ExpectCompanions(expected.companions);
     for (unsigned paint = 0; paint < paints; ++paint) {
-      const portable::DcState before = host.dc().state();
+      const simulated_windows::DcState before = host.dc().state();
       fuzzing::CheckPaint(Draw(host.dc().handle(), host.content()), before, host.dc());
-      portable::Advance(700);
+      simulated_windows::Advance(700);
     }
   }
   sandbox.CheckWholeSandbox();

@@ -59,14 +59,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // The file beside the module, as a paint finds it.
   fuzzing::StartIteration();
-  portable::SetModuleFilePath(portable::SimulatedModule(), "plugins\\MEQ_QWA.dll");
+  simulated_windows::SetModuleFilePath(host_sim::SimulatedModule(), "plugins\\MEQ_QWA.dll");
   fuzzing::WriteSandboxFile("plugins_MEQ_QWA.ini", file);
   fuzzing::CheckRegistration(RegistTargetFile("memo\\200905.MEQ"));
-  portable::RecordingDeviceContext dc;
-  const portable::DcState before = dc.state();
+  simulated_windows::RecordingDeviceContext dc;
+  const simulated_windows::DcState before = dc.state();
   fuzzing::CheckPaint(Draw(dc.handle(), {0, 0, 420, 160}), before, dc);
   Compare(SettingsInForce(), expected, "the file at a paint");
-  fuzzing::Check(portable::OpenFiles() == 0, "the settings file is closed after the paint");
+  fuzzing::Check(simulated_windows::OpenFiles() == 0,
+                 "the settings file is closed after the paint");
   fuzzing::Check(fuzzing::ReadSandboxFile("plugins_MEQ_QWA.ini") == file,
                  "the settings file is never written");
   fuzzing::EndIteration();

@@ -4,7 +4,7 @@
 #include "platform/module_events.h"
 #include "plugin/exports.h"
 
-namespace portable {
+namespace host_sim {
 namespace {
 
 // Stands for the DLL's module handle; only its identity matters.
@@ -23,14 +23,15 @@ void UnloadPlugin() {
 }
 
 BalloonHost::BalloonHost(platform::Rect content)
-    : window_(CreateTopLevelWindow(Owner::kCallingThread)), content_(content) {
+    : window_(simulated_windows::CreateTopLevelWindow(simulated_windows::Owner::kCallingThread)),
+      content_(content) {
   static char tagValue = 1;  // any non-null value marks the window
-  SetWindowProperty(window_, "__QWA_FUKIDASHI_TAG", &tagValue);
-  SetPaintHandler(window_, [this] { Paint(); });
+  simulated_windows::SetWindowProperty(window_, "__QWA_FUKIDASHI_TAG", &tagValue);
+  simulated_windows::SetPaintHandler(window_, [this] { Paint(); });
 }
 
 BalloonHost::~BalloonHost() {
-  DestroyWindow(window_);
+  simulated_windows::DestroyWindow(window_);
 }
 
 void BalloonHost::Paint() {
@@ -38,4 +39,4 @@ void BalloonHost::Paint() {
   Draw(dc_.handle(), content_);
 }
 
-}  // namespace portable
+}  // namespace host_sim

@@ -1,13 +1,13 @@
 // The simulated host program, for native tests, benchmarks and fuzzers: it delivers the
 // plug-in's load and unload notifications and paints balloon windows through the plug-in's Draw,
-// as the real host does. It runs on the portable backend's simulated Windows services; the
-// backend itself knows nothing of the plug-in. Both share the namespace of the native simulation.
+// as the real host does. It runs on the portable backend's simulated Windows services
+// (simulated_windows); the backend itself knows nothing of the plug-in.
 #pragma once
 
 #include "platform/platform.h"
-#include "platform/portable/simulated_host.h"
+#include "platform/portable/simulated_windows.h"
 
-namespace portable {
+namespace host_sim {
 
 // --- The plug-in's load and unload notifications ---
 platform::Module SimulatedModule();
@@ -25,7 +25,7 @@ class BalloonHost {
   BalloonHost& operator=(const BalloonHost&) = delete;
 
   platform::Window window() const { return window_; }
-  RecordingDeviceContext& dc() { return dc_; }
+  simulated_windows::RecordingDeviceContext& dc() { return dc_; }
   const platform::Rect& content() const { return content_; }
   void set_content(const platform::Rect& content) { content_ = content; }
 
@@ -35,9 +35,9 @@ class BalloonHost {
 
  private:
   platform::Window window_;
-  RecordingDeviceContext dc_;
+  simulated_windows::RecordingDeviceContext dc_;
   platform::Rect content_;
   int paints_ = 0;
 };
 
-}  // namespace portable
+}  // namespace host_sim

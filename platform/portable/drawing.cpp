@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "platform.h"
-#include "simulated_host.h"
+#include "simulated_windows.h"
 #include "simulation_internal.h"
 #include "wrapping_math.h"
 
-namespace portable {
+namespace simulated_windows {
 
 // The surface of a device context that clips nothing, in device coordinates.
 constexpr platform::Rect kWholeSurface{-(1 << 27), -(1 << 27), 1 << 27, 1 << 27};
@@ -223,32 +223,32 @@ void ResetDrawing() {
 }
 
 }  // namespace internal
-}  // namespace portable
+}  // namespace simulated_windows
 
 namespace platform {
 
-using portable::ObjectKind;
-using portable::OpKind;
+using simulated_windows::ObjectKind;
+using simulated_windows::OpKind;
 
 DrawingObject CreateSolidBrush(Colour colour) {
-  return portable::Create({ObjectKind::kBrush, colour, 0, 0, false, false},
-                          OpKind::kCreateSolidBrush);
+  return simulated_windows::Create({ObjectKind::kBrush, colour, 0, 0, false, false},
+                                   OpKind::kCreateSolidBrush);
 }
 
 DrawingObject CreatePen(int32_t style, int32_t width, Colour colour) {
-  return portable::Create({ObjectKind::kPen, colour, style, width, false, false},
-                          OpKind::kCreatePen);
+  return simulated_windows::Create({ObjectKind::kPen, colour, style, width, false, false},
+                                   OpKind::kCreatePen);
 }
 
 DrawingObject SelectObject(DeviceContext dc, DrawingObject object) {
-  auto* context = portable::Context(dc);
-  portable::ObjectInfo* info = portable::Object(object);
-  portable::Operation& op = portable::Record(OpKind::kSelectObject, context);
+  auto* context = simulated_windows::Context(dc);
+  simulated_windows::ObjectInfo* info = simulated_windows::Object(object);
+  simulated_windows::Operation& op = simulated_windows::Record(OpKind::kSelectObject, context);
   op.object = object;
   if (context == nullptr || info == nullptr || info->deleted)
     return nullptr;
-  if (object == portable::Drawing().unselectable) {
-    ++portable::Drawing().refusedSelections;
+  if (object == simulated_windows::Drawing().unselectable) {
+    ++simulated_windows::Drawing().refusedSelections;
     return nullptr;
   }
   DrawingObject& slot = info->kind == ObjectKind::kPen ? context->state.pen : context->state.brush;
@@ -258,28 +258,29 @@ DrawingObject SelectObject(DeviceContext dc, DrawingObject object) {
 }
 
 bool DeleteObject(DrawingObject object) {
-  portable::Operation& op = portable::Record(OpKind::kDeleteObject, nullptr);
+  simulated_windows::Operation& op = simulated_windows::Record(OpKind::kDeleteObject, nullptr);
   op.object = object;
-  portable::ObjectInfo* info = portable::Object(object);
+  simulated_windows::ObjectInfo* info = simulated_windows::Object(object);
   if (info == nullptr || info->deleted || info->stock)
     return false;
-  if (portable::IsSelectedAnywhere(object)) {
+  if (simulated_windows::IsSelectedAnywhere(object)) {
     // Windows refuses to delete an object that is still selected: it would leak.
-    ++portable::Drawing().refusedDeletions;
+    ++simulated_windows::Drawing().refusedDeletions;
     return false;
   }
   info->deleted = true;
-  --portable::Drawing().live;
-  if (object == portable::Drawing().unselectable)
-    portable::Drawing().unselectable = nullptr;  // its handle may be reused by a new object
-  portable::Drawing().freeSlots.push_back(reinterpret_cast<uintptr_t>(object) - 1);
+  --simulated_windows::Drawing().live;
+  if (object == simulated_windows::Drawing().unselectable)
+    simulated_windows::Drawing().unselectable =
+        nullptr;  // its handle may be reused by a new object
+  simulated_windows::Drawing().freeSlots.push_back(reinterpret_cast<uintptr_t>(object) - 1);
   return true;
 }
 
 bool RoundRect(DeviceContext dc, int32_t left, int32_t top, int32_t right, int32_t bottom,
                int32_t ellipseWidth, int32_t ellipseHeight) {
-  auto* context = portable::Context(dc);
-  portable::Operation& op = portable::Record(OpKind::kRoundRect, context);
+  auto* context = simulated_windows::Context(dc);
+  simulated_windows::Operation& op = simulated_windows::Record(OpKind::kRoundRect, context);
   op.rect = Rect{left, top, right, bottom};
   op.args[0] = ellipseWidth;
   op.args[1] = ellipseHeight;
@@ -287,8 +288,8 @@ bool RoundRect(DeviceContext dc, int32_t left, int32_t top, int32_t right, int32
 }
 
 Colour SetTextColor(DeviceContext dc, Colour colour) {
-  auto* context = portable::Context(dc);
-  portable::Operation& op = portable::Record(OpKind::kSetTextColor, context);
+  auto* context = simulated_windows::Context(dc);
+  simulated_windows::Operation& op = simulated_windows::Record(OpKind::kSetTextColor, context);
   op.colour = colour;
   if (context == nullptr)
     return 0xFFFFFFFF;  // CLR_INVALID
@@ -299,17 +300,19 @@ Colour SetTextColor(DeviceContext dc, Colour colour) {
 
 int32_t DrawTextCp932(DeviceContext dc, const char* text, int32_t length, Rect* rect,
                       uint32_t format) {
-  return portable::RecordText(dc, portable::TextEncoding::kCp932, text, length, rect, format);
+  return simulated_windows::RecordText(dc, simulated_windows::TextEncoding::kCp932, text, length,
+                                       rect, format);
 }
 
 int32_t DrawTextUtf8(DeviceContext dc, const char* text, int32_t length, Rect* rect,
                      uint32_t format) {
-  return portable::RecordText(dc, portable::TextEncoding::kUtf8, text, length, rect, format);
+  return simulated_windows::RecordText(dc, simulated_windows::TextEncoding::kUtf8, text, length,
+                                       rect, format);
 }
 
 int32_t SaveDC(DeviceContext dc) {
-  auto* context = portable::Context(dc);
-  portable::Record(OpKind::kSaveDC, context);
+  auto* context = simulated_windows::Context(dc);
+  simulated_windows::Record(OpKind::kSaveDC, context);
   if (context == nullptr)
     return 0;
   context->saved.push_back(context->state);
@@ -318,8 +321,8 @@ int32_t SaveDC(DeviceContext dc) {
 }
 
 bool RestoreDC(DeviceContext dc, int32_t savedState) {
-  auto* context = portable::Context(dc);
-  portable::Operation& op = portable::Record(OpKind::kRestoreDC, context);
+  auto* context = simulated_windows::Context(dc);
+  simulated_windows::Operation& op = simulated_windows::Record(OpKind::kRestoreDC, context);
   op.args[0] = savedState;
   if (context == nullptr)
     return false;
@@ -333,7 +336,7 @@ bool RestoreDC(DeviceContext dc, int32_t savedState) {
 }
 
 ClipRegion GetClipBox(DeviceContext dc, Rect* box) {
-  auto* context = portable::Context(dc);
+  auto* context = simulated_windows::Context(dc);
   if (context == nullptr || box == nullptr || context->clipRegion == ClipRegion::kError)
     return ClipRegion::kError;
   if (context->clipRegion == ClipRegion::kNull) {
@@ -341,7 +344,7 @@ ClipRegion GetClipBox(DeviceContext dc, Rect* box) {
     return ClipRegion::kNull;
   }
   // Logical coordinates are the device's moved by the window origin.
-  const portable::DcState& state = context->state;
+  const simulated_windows::DcState& state = context->state;
   *box = Rect{WrappingAdd(context->clipBox.left, state.originX),
               WrappingAdd(context->clipBox.top, state.originY),
               WrappingAdd(context->clipBox.right, state.originX),
@@ -350,8 +353,8 @@ ClipRegion GetClipBox(DeviceContext dc, Rect* box) {
 }
 
 bool OffsetWindowOrg(DeviceContext dc, int32_t dx, int32_t dy) {
-  auto* context = portable::Context(dc);
-  portable::Operation& op = portable::Record(OpKind::kOffsetWindowOrg, context);
+  auto* context = simulated_windows::Context(dc);
+  simulated_windows::Operation& op = simulated_windows::Record(OpKind::kOffsetWindowOrg, context);
   op.args[0] = dx;
   op.args[1] = dy;
   if (context == nullptr)

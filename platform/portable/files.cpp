@@ -8,10 +8,10 @@
 
 #include "double_byte_text.h"
 #include "platform.h"
-#include "simulated_host.h"
+#include "simulated_windows.h"
 #include "simulation_internal.h"
 
-namespace portable {
+namespace simulated_windows {
 namespace {
 
 std::string& Sandbox() {
@@ -85,14 +85,14 @@ std::string HostPath(const std::string& nativePath) {
   return path;
 }
 
-}  // namespace portable
+}  // namespace simulated_windows
 
 namespace platform {
 namespace {
 
 File Opened(std::FILE* stream) {
   if (stream != nullptr)
-    ++portable::internal::Files().openFiles;
+    ++simulated_windows::internal::Files().openFiles;
   return reinterpret_cast<File>(stream);
 }
 
@@ -101,19 +101,19 @@ File Opened(std::FILE* stream) {
 File OpenFile(const char* path, const char* mode) {
   if (path == nullptr || mode == nullptr || std::strcmp(mode, "a") != 0)
     return nullptr;
-  return Opened(std::fopen(portable::NativePath(path).c_str(), "ab"));
+  return Opened(std::fopen(simulated_windows::NativePath(path).c_str(), "ab"));
 }
 
 void CloseFile(File file) {
   if (file == nullptr)
     return;
   std::fclose(reinterpret_cast<std::FILE*>(file));
-  --portable::internal::Files().openFiles;
+  --simulated_windows::internal::Files().openFiles;
 }
 
 bool QueryFileAttributes(const char* path, FileAttributes* attributes) {
   struct stat status;
-  if (path == nullptr || ::stat(portable::NativePath(path).c_str(), &status) != 0 ||
+  if (path == nullptr || ::stat(simulated_windows::NativePath(path).c_str(), &status) != 0 ||
       !S_ISREG(status.st_mode)) {
     return false;
   }
@@ -128,9 +128,9 @@ bool QueryFileAttributes(const char* path, FileAttributes* attributes) {
 File OpenFileShared(const char* path) {
   if (path == nullptr)
     return nullptr;
-  File file = Opened(std::fopen(portable::NativePath(path).c_str(), "rb"));
+  File file = Opened(std::fopen(simulated_windows::NativePath(path).c_str(), "rb"));
   if (file != nullptr)
-    ++portable::internal::Files().sharedOpens;
+    ++simulated_windows::internal::Files().sharedOpens;
   return file;
 }
 
@@ -140,7 +140,7 @@ bool SeekFile(File file, uint64_t offset) {
 }
 
 size_t ReadFileBytes(File file, void* buffer, size_t size) {
-  auto& files = portable::internal::Files();
+  auto& files = simulated_windows::internal::Files();
   if (file == nullptr)
     return 0;
   if (files.failReadsAfter >= 0) {

@@ -6,10 +6,10 @@
 #include <unordered_map>
 
 #include "platform.h"
-#include "simulated_host.h"
+#include "simulated_windows.h"
 #include "simulation_internal.h"
 
-namespace portable {
+namespace simulated_windows {
 namespace {
 
 struct HeapState {
@@ -87,12 +87,12 @@ void ResetSystem() {
 }
 
 }  // namespace internal
-}  // namespace portable
+}  // namespace simulated_windows
 
 namespace platform {
 
 void* HeapAllocate(size_t bytes) {
-  auto& heap = portable::Heap();
+  auto& heap = simulated_windows::Heap();
   const int64_t number = ++heap.requested;
   if (number == heap.failNumber || (heap.failFrom != 0 && number >= heap.failFrom)) {
     return nullptr;
@@ -108,7 +108,7 @@ void* HeapAllocate(size_t bytes) {
 void HeapRelease(void* block) {
   if (block == nullptr)
     return;
-  auto& heap = portable::Heap();
+  auto& heap = simulated_windows::Heap();
   auto found = heap.live.find(block);
   if (found == heap.live.end())
     std::abort();  // a double release or a foreign block
@@ -118,19 +118,19 @@ void HeapRelease(void* block) {
 }
 
 bool IsDBCSLeadByte(uint8_t byte) {
-  if (portable::System().codePage != portable::CodePage::kCp932)
+  if (simulated_windows::System().codePage != simulated_windows::CodePage::kCp932)
     return false;
   return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
 void GetSystemUtcDate(int32_t& year, int32_t& month, int32_t& day) {
-  year = portable::System().todayYear;
-  month = portable::System().todayMonth;
-  day = portable::System().todayDay;
+  year = simulated_windows::System().todayYear;
+  month = simulated_windows::System().todayMonth;
+  day = simulated_windows::System().todayDay;
 }
 
 bool GetModuleFilePath(Module module, char* buffer, size_t size) {
-  const auto& paths = portable::System().modulePaths;
+  const auto& paths = simulated_windows::System().modulePaths;
   const auto found = module != nullptr ? paths.find(module) : paths.end();
   if (found == paths.end() || found->second.size() >= size)
     return false;

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace portable::internal {
+namespace simulated_windows::internal {
 
 void ResetHeap();
 void ResetSystem();  // code page and clock
@@ -19,4 +19,4 @@ struct FileSimulation {
 };
 FileSimulation& Files();
 
-}  // namespace portable::internal
+}  // namespace simulated_windows::internal

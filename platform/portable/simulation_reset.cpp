@@ -1,8 +1,8 @@
 // Back to a fresh simulation: each area of the backend resets its own part.
-#include "simulated_host.h"
+#include "simulated_windows.h"
 #include "simulation_internal.h"
 
-namespace portable {
+namespace simulated_windows {
 
 void ResetSimulation() {
   internal::ResetHeap();
@@ -12,4 +12,4 @@ void ResetSimulation() {
   internal::ResetWindowsAndTimers();
 }
 
-}  // namespace portable
+}  // namespace simulated_windows

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "platform.h"
-#include "simulated_host.h"
+#include "simulated_windows.h"
 #include "simulation_internal.h"
 
-namespace portable {
+namespace simulated_windows {
 namespace {
 
 constexpr uint32_t kWmTimer = 0x0113;
@@ -247,24 +247,24 @@ void ResetWindowsAndTimers() {
 }
 
 }  // namespace internal
-}  // namespace portable
+}  // namespace simulated_windows
 
 namespace platform {
 
 void EnumerateWindowsOfCurrentThread(WindowVisitor visit, void* context) {
-  auto& windowing = portable::Windowing();
+  auto& windowing = simulated_windows::Windowing();
   ++windowing.queries.enumerations;
   // The thread's windows as they are now, highest first; what happens to windows afterwards does
   // not change the list. A listed window that is destroyed before its turn is left out.
-  std::vector<portable::SimulatedWindow*> listed;
-  for (portable::SimulatedWindow* window : windowing.zOrder) {
+  std::vector<simulated_windows::SimulatedWindow*> listed;
+  for (simulated_windows::SimulatedWindow* window : windowing.zOrder) {
     if (window->owner == std::this_thread::get_id())
       listed.push_back(window);
   }
-  for (portable::SimulatedWindow* window : listed) {
-    portable::RunQueryHook();
-    const Window handle = portable::HandleOf(window);
-    if (portable::Find(handle) == nullptr)
+  for (simulated_windows::SimulatedWindow* window : listed) {
+    simulated_windows::RunQueryHook();
+    const Window handle = simulated_windows::HandleOf(window);
+    if (simulated_windows::Find(handle) == nullptr)
       continue;
     ++windowing.queries.windowsListed;
     if (!visit(handle, context))
@@ -273,9 +273,9 @@ void EnumerateWindowsOfCurrentThread(WindowVisitor visit, void* context) {
 }
 
 void* GetWindowProperty(Window window, const char* name) {
-  portable::RunQueryHook();
-  ++portable::Windowing().queries.propertyReads;
-  portable::SimulatedWindow* simulated = portable::Find(window);
+  simulated_windows::RunQueryHook();
+  ++simulated_windows::Windowing().queries.propertyReads;
+  simulated_windows::SimulatedWindow* simulated = simulated_windows::Find(window);
   if (simulated == nullptr || name == nullptr)
     return nullptr;
   for (const auto& [key, value] : simulated->properties) {
@@ -286,20 +286,20 @@ void* GetWindowProperty(Window window, const char* name) {
 }
 
 bool IsWindowOfCurrentThread(Window window) {
-  portable::RunQueryHook();
-  ++portable::Windowing().queries.ownerChecks;
-  return portable::OwnedByCallingThread(window);
+  simulated_windows::RunQueryHook();
+  ++simulated_windows::Windowing().queries.ownerChecks;
+  return simulated_windows::OwnedByCallingThread(window);
 }
 
 uintptr_t SetTimer(Window window, uintptr_t timerId, uint32_t periodMs, TimerProc callback) {
   // Windows binds a window's timers to the thread that owns the window.
-  if (!portable::OwnedByCallingThread(window) || callback == nullptr)
+  if (!simulated_windows::OwnedByCallingThread(window) || callback == nullptr)
     return 0;
-  auto& windowing = portable::Windowing();
-  const uint32_t period = std::max(periodMs, portable::kMinimumTimerPeriod);
+  auto& windowing = simulated_windows::Windowing();
+  const uint32_t period = std::max(periodMs, simulated_windows::kMinimumTimerPeriod);
   windowing.timerEvents.push_back(
-      {portable::TimerEventKind::kSet, windowing.now, window, timerId, period});
-  auto found = portable::FindTimerEntry(window, timerId);
+      {simulated_windows::TimerEventKind::kSet, windowing.now, window, timerId, period});
+  auto found = simulated_windows::FindTimerEntry(window, timerId);
   if (found != windowing.timers.end()) {
     // Setting a running timer again replaces its period and callback and starts it over.
     found->period = period;
@@ -313,10 +313,10 @@ uintptr_t SetTimer(Window window, uintptr_t timerId, uint32_t periodMs, TimerPro
 }
 
 bool KillTimer(Window window, uintptr_t timerId) {
-  auto& windowing = portable::Windowing();
-  auto found = portable::FindTimerEntry(window, timerId);
+  auto& windowing = simulated_windows::Windowing();
+  auto found = simulated_windows::FindTimerEntry(window, timerId);
   windowing.timerEvents.push_back(
-      {portable::TimerEventKind::kKill, windowing.now, window, timerId, 0});
+      {simulated_windows::TimerEventKind::kKill, windowing.now, window, timerId, 0});
   if (found == windowing.timers.end())
     return false;
   windowing.timers.erase(found);
@@ -324,17 +324,17 @@ bool KillTimer(Window window, uintptr_t timerId) {
 }
 
 bool InvalidateRect(Window window, const Rect* rect, bool erase) {
-  portable::SimulatedWindow* simulated = portable::Find(window);
+  simulated_windows::SimulatedWindow* simulated = simulated_windows::Find(window);
   if (simulated == nullptr)
     return false;
-  portable::Windowing().invalidations.push_back(
+  simulated_windows::Windowing().invalidations.push_back(
       {window, rect != nullptr ? *rect : Rect{0, 0, 0, 0}, erase});
   simulated->hasUpdateRegion = true;
   return true;
 }
 
 bool UpdateWindow(Window window) {
-  portable::SimulatedWindow* simulated = portable::Find(window);
+  simulated_windows::SimulatedWindow* simulated = simulated_windows::Find(window);
   if (simulated == nullptr)
     return false;
   if (!simulated->hasUpdateRegion)

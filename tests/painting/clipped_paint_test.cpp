@@ -16,18 +16,18 @@ namespace {
 
 using platform::ClipRegion;
 using platform::Rect;
-using portable::OpKind;
+using simulated_windows::OpKind;
 
 constexpr Rect kContent{0, 0, 420, 160};
 constexpr Rect kMemoText{180, 4, 412, 152};  // the memo panel (176, 0, 416, 156) inset by 4
 
 // What a paint drew: its panels and texts, and the calls into the calendar it made.
 struct Picture {
-  std::vector<portable::Operation> panels;
+  std::vector<simulated_windows::Operation> panels;
   std::vector<recorded::DrawnText> texts;
   int64_t calendarCalls = 0;
   int64_t cellsPlaced = 0;  // window origins moved onto a cell
-  portable::DcState after{};
+  simulated_windows::DcState after{};
 };
 
 class ClippedPaintTest : public PluginTest {
@@ -40,12 +40,12 @@ class ClippedPaintTest : public PluginTest {
   // A first paint after registering December 2002, through a device context whose clip box is
   // set as given; the window origin moved first by (dx, dy), as a host may have it.
   Picture Paint(ClipRegion region, const Rect& deviceBox, int32_t dx = 0, int32_t dy = 0) {
-    portable::RecordingDeviceContext dc;
+    simulated_windows::RecordingDeviceContext dc;
     if (dx != 0 || dy != 0)
       platform::OffsetWindowOrg(dc.handle(), dx, dy);
     dc.SetClipBox(region, deviceBox);
     EXPECT_EQ(RegistTargetFile(HostPathOf("200212.MEQ").c_str()), 1);
-    portable::ClearOperations();
+    simulated_windows::ClearOperations();
     const int64_t callsBefore = CalendarCalls();
     EXPECT_EQ(Draw(dc.handle(), kContent), 1);
     Picture picture;
@@ -74,8 +74,8 @@ MemoArea MemoAreaOf(const Picture& picture) {
   for (const auto& panel : picture.panels) {
     if (panel.rect.left == 176) {
       area.panel = panel.rect;
-      area.outline = portable::DescribeObject(panel.state.pen)->colour;
-      area.fill = portable::DescribeObject(panel.state.brush)->colour;
+      area.outline = simulated_windows::DescribeObject(panel.state.pen)->colour;
+      area.fill = simulated_windows::DescribeObject(panel.state.brush)->colour;
     }
   }
   for (const auto& text : picture.texts) {
@@ -136,7 +136,7 @@ TEST_F(ClippedPaintTest, AClipBoxInsideTheMemoPaintsTheMemoAloneAndAskTheCalenda
       EXPECT_EQ(clipped.after.pen, whole.after.pen);
       EXPECT_EQ(clipped.after.brush, whole.after.brush);
     }
-    EXPECT_EQ(portable::LiveDrawingObjects(), 0);
+    EXPECT_EQ(simulated_windows::LiveDrawingObjects(), 0);
   }
 }
 

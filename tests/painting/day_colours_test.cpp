@@ -34,8 +34,8 @@ TEST_F(DayColoursTest, EveryDayHasItsCellAndColour) {
     std::snprintf(fileName, sizeof fileName, "%04d%02d.MEQ", month.year, month.month);
     SCOPED_TRACE(fileName);
     ASSERT_EQ(RegistTargetFile(HostPathOf(fileName).c_str()), 1);
-    portable::RecordingDeviceContext dc;
-    portable::ClearOperations();
+    simulated_windows::RecordingDeviceContext dc;
+    simulated_windows::ClearOperations();
     Draw(dc.handle(), {0, top, 420, top + 160});
 
     std::vector<recorded::DrawnText> dayCells;

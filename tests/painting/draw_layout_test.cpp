@@ -8,15 +8,15 @@
 
 namespace {
 
-using portable::OpKind;
+using simulated_windows::OpKind;
 
 class DrawTest : public PluginTest {
  protected:
   void RegisterDecember2002() {
     ASSERT_EQ(RegistTargetFile(HostPathOf("200212.MEQ").c_str()), 1);
-    portable::ClearOperations();
+    simulated_windows::ClearOperations();
   }
-  portable::RecordingDeviceContext dc_;
+  simulated_windows::RecordingDeviceContext dc_;
 };
 
 struct LayoutCase {
@@ -44,11 +44,13 @@ TEST_F(DrawTest, PanelsAndCaptionFollowTheContentRectangle) {
     for (const auto& panel : panels) {
       EXPECT_EQ(panel.args[0], 12);
       EXPECT_EQ(panel.args[1], 12);
-      EXPECT_EQ(portable::DescribeObject(panel.state.brush)->colour, kBlack);
-      EXPECT_FALSE(portable::DescribeObject(panel.state.brush)->stock);
+      EXPECT_EQ(simulated_windows::DescribeObject(panel.state.brush)->colour, kBlack);
+      EXPECT_FALSE(simulated_windows::DescribeObject(panel.state.brush)->stock);
     }
-    const portable::ObjectInfo* memoPen = portable::DescribeObject(panels[0].state.pen);
-    const portable::ObjectInfo* calendarPen = portable::DescribeObject(panels[1].state.pen);
+    const simulated_windows::ObjectInfo* memoPen =
+        simulated_windows::DescribeObject(panels[0].state.pen);
+    const simulated_windows::ObjectInfo* calendarPen =
+        simulated_windows::DescribeObject(panels[1].state.pen);
     EXPECT_EQ(memoPen->colour, kWhite);
     EXPECT_EQ(calendarPen->colour, kBlack);
     EXPECT_FALSE(calendarPen->stock);
@@ -133,14 +135,14 @@ TEST_F(DrawTest, DayCellsStandInSixRowsBelowTheWeekdayRow) {
 
 TEST_F(DrawTest, LeavesTheDeviceContextAsItFoundItButForAWhiteTextColour) {
   RegisterDecember2002();
-  const portable::DcState before = dc_.state();
+  const simulated_windows::DcState before = dc_.state();
   for (int paint = 0; paint < 3; ++paint) {
     Draw(dc_.handle(), {0, 0, 420, 160});
-    portable::DcState expected = before;
+    simulated_windows::DcState expected = before;
     expected.textColour = kWhite;
     EXPECT_EQ(dc_.state(), expected);
-    EXPECT_EQ(portable::LiveDrawingObjects(), 0);
-    EXPECT_EQ(portable::RefusedDeletions(), 0);
+    EXPECT_EQ(simulated_windows::LiveDrawingObjects(), 0);
+    EXPECT_EQ(simulated_windows::RefusedDeletions(), 0);
   }
   // Every cell ran inside its own saved state, and the two panels inside one more.
   EXPECT_EQ(recorded::OfKind(OpKind::kSaveDC).size(), 3u * (49u + 1u));
@@ -155,24 +157,24 @@ TEST_F(DrawTest, WithoutAGridOnlyTheMessageIsDrawn) {
       "B\n\x83t\x83@\x83"
       "C\x83\x8b\x96\xbc\x82\xf0[YYYYMM.MEQ]\x82\xc6\x82\xb5\x82\xc4\x89\xba\x82\xb3\x82\xa2\x81"
       "B";
-  portable::BalloonHost host({100, 20, 500, 220});
+  host_sim::BalloonHost host({100, 20, 500, 220});
   // Before any registration, and after a name that is not ten bytes long.
   for (bool registered : {false, true}) {
     SCOPED_TRACE(registered);
     if (registered) {
       ASSERT_EQ(RegistTargetFile(HostPathOf("2002.MEQ").c_str()), 1);
     }
-    portable::ClearOperations();
-    const portable::DcState before = host.dc().state();
+    simulated_windows::ClearOperations();
+    const simulated_windows::DcState before = host.dc().state();
     EXPECT_EQ(Draw(host.dc().handle(), host.content()), 1);
-    ASSERT_EQ(portable::Operations().size(), 1u);
-    const portable::Operation& op = portable::Operations()[0];
+    ASSERT_EQ(simulated_windows::Operations().size(), 1u);
+    const simulated_windows::Operation& op = simulated_windows::Operations()[0];
     EXPECT_EQ(op.kind, OpKind::kDrawText);
     EXPECT_EQ(op.text, std::string(message, 79));
     EXPECT_EQ(op.rect, host.content());
     EXPECT_EQ(op.format, platform::kDtLeftTop);
     EXPECT_EQ(host.dc().state(), before);
-    EXPECT_EQ(portable::RunningTimers(), 0u);
+    EXPECT_EQ(simulated_windows::RunningTimers(), 0u);
     EXPECT_EQ(pluginState.firstPaintPending, 1);
   }
 }

@@ -16,7 +16,7 @@
 namespace {
 
 using Lines = std::vector<std::string>;
-using portable::TextEncoding;
+using simulated_windows::TextEncoding;
 
 Lines ReferenceLines(const std::string& file) {
   return reference::ReadMemo(file).lines;
@@ -43,12 +43,12 @@ class MemoFileTest : public PluginTest {
     Lines lines;
     std::vector<TextEncoding> encodings;
   };
-  Paint PaintOnce(portable::BalloonHost& host) {
-    portable::ClearOperations();
+  Paint PaintOnce(host_sim::BalloonHost& host) {
+    simulated_windows::ClearOperations();
     host.Paint();
     Paint paint;
-    for (const auto& op : portable::Operations()) {
-      if (op.kind == portable::OpKind::kDrawText &&
+    for (const auto& op : simulated_windows::Operations()) {
+      if (op.kind == simulated_windows::OpKind::kDrawText &&
           op.format == (platform::kDtSingleLine | platform::kDtNoPrefix)) {
         paint.lines.push_back(op.text);
         paint.encodings.push_back(op.encoding);
@@ -172,7 +172,7 @@ TEST_F(MemoFileTest, EveryPaintDrawsWhatAFullReadDraws) {
     std::string memo = Mark(saved) + RandomMemo(random, 3000, saved);
     Save(memo);
     Register();
-    portable::BalloonHost host;  // room for 14 lines
+    host_sim::BalloonHost host;  // room for 14 lines
     for (int step = 0; step < 400 && !HasFailure(); ++step) {
       const uint32_t action = random() % 12;
       if (action == 0) {  // append
@@ -216,7 +216,7 @@ TEST_F(MemoFileTest, EveryPaintDrawsWhatAFullReadDraws) {
       }
     }
   }
-  EXPECT_EQ(portable::OpenFiles(), 0);
+  EXPECT_EQ(simulated_windows::OpenFiles(), 0);
 }
 
 // The file is opened when it changed or when the lines read ahead run out, never at a paint that
@@ -227,27 +227,28 @@ TEST_F(MemoFileTest, AnUnchangedMemoIsNotOpenedAgain) {
     shortMemo += "line " + std::to_string(i) + "\r\n";
   Save(shortMemo);
   Register();
-  portable::BalloonHost host;
+  host_sim::BalloonHost host;
   for (int paint = 0; paint < 100; ++paint)  // almost five rounds of the memo
     host.Paint();
-  EXPECT_EQ(portable::SharedFileOpens(), 1);
+  EXPECT_EQ(simulated_windows::SharedFileOpens(), 1);
 
   Save(shortMemo + "one more\n");  // a change: read again once
   for (int paint = 0; paint < 50; ++paint)
     host.Paint();
-  EXPECT_EQ(portable::SharedFileOpens(), 2);
+  EXPECT_EQ(simulated_windows::SharedFileOpens(), 2);
 
   // 40,000 lines of 24 bytes, 960,000 bytes: one opening per 64 KiB that scrolls by.
   std::string longMemo;
   for (int i = 0; i < 40000; ++i)
     longMemo += "line " + std::string(12, 'x') + std::to_string(100000 + i) + "\n";
   Save(longMemo);
-  portable::SetRecording(false);
+  simulated_windows::SetRecording(false);
   for (int paint = 0; paint < 40000; ++paint)
     host.Paint();
-  portable::SetRecording(true);
-  EXPECT_LE(portable::SharedFileOpens(), 2 + 1 + static_cast<int64_t>(longMemo.size() / 65000));
-  EXPECT_EQ(portable::OpenFiles(), 0);
+  simulated_windows::SetRecording(true);
+  EXPECT_LE(simulated_windows::SharedFileOpens(),
+            2 + 1 + static_cast<int64_t>(longMemo.size() / 65000));
+  EXPECT_EQ(simulated_windows::OpenFiles(), 0);
 }
 
 // After a change the memo is read again from its top to the current line in one opening,
@@ -258,17 +259,17 @@ TEST_F(MemoFileTest, AfterAChangeOneOpeningReadsTheMemoToTheCurrentLine) {
     memo += "line " + std::to_string(100000 + i) + (i % 3 == 0 ? "\r\n" : "\n");
   Save(memo);
   Register();
-  portable::BalloonHost host;
+  host_sim::BalloonHost host;
   host.Paint();
   pluginState.memoScrollOffset = 39990;
   Save("changed\n" + memo);  // one line more at the top: line 39990 is now the old 39989
-  const int64_t opens = portable::SharedFileOpens();
+  const int64_t opens = simulated_windows::SharedFileOpens();
   const Paint paint = PaintOnce(host);
-  EXPECT_EQ(portable::SharedFileOpens(), opens + 1);
+  EXPECT_EQ(simulated_windows::SharedFileOpens(), opens + 1);
   ASSERT_FALSE(paint.lines.empty());
   EXPECT_EQ(paint.lines.front(), "line 139989");
   EXPECT_EQ(paint.lines.size(), 11u);
-  EXPECT_EQ(portable::OpenFiles(), 0);
+  EXPECT_EQ(simulated_windows::OpenFiles(), 0);
 }
 
 struct CutCharacter {
@@ -311,7 +312,7 @@ TEST_F(MemoFileTest, ACharacterThatAReadCutsIsReadWhole) {
         memo += text("d" + std::to_string(i) + "\n");
       const Lines all = ReferenceLines(memo);
       const size_t cutLine = (65536 - c.mark.size()) / text(std::string(48, 'a') + "\r\n").size();
-      portable::BalloonHost host;
+      host_sim::BalloonHost host;
       Save(memo);
       Register();
       host.Paint();
@@ -364,16 +365,16 @@ TEST_F(MemoFileTest, AReadErrorEndsTheMemoAsAShortFileWould) {
     const Lines whole = ReferenceLines(c.memo);
     const Lines read = ReferenceLines(c.memo.substr(0, static_cast<size_t>(c.bytesRead)));
     ASSERT_NE(read, whole);
-    portable::BalloonHost host;  // room for 14 lines
+    host_sim::BalloonHost host;  // room for 14 lines
     Save(c.memo);
     Register();
-    portable::FailFileReadsAfter(c.bytesRead);
+    simulated_windows::FailFileReadsAfter(c.bytesRead);
     // Round the short memo and half round again; the reads work again halfway, but the file
     // has not changed.
     const size_t paints = (read.size() + 1) * 3 / 2 + 1;
     for (size_t paint = 0; paint < paints; ++paint) {
       if (paint == paints / 2)
-        portable::FailFileReadsAfter(-1);
+        simulated_windows::FailFileReadsAfter(-1);
       const size_t offset = paint % (read.size() + 1);
       const Lines wanted(read.begin() + static_cast<ptrdiff_t>(offset),
                          read.begin() + static_cast<ptrdiff_t>(std::min(offset + 14, read.size())));
@@ -386,7 +387,7 @@ TEST_F(MemoFileTest, AReadErrorEndsTheMemoAsAShortFileWould) {
     const Lines wanted(whole.begin() + static_cast<ptrdiff_t>(offset),
                        whole.begin() + static_cast<ptrdiff_t>(std::min(offset + 14, whole.size())));
     EXPECT_EQ(PaintOnce(host).lines, wanted);
-    EXPECT_EQ(portable::OpenFiles(), 0);
+    EXPECT_EQ(simulated_windows::OpenFiles(), 0);
   }
 }
 
@@ -509,7 +510,7 @@ TEST_F(MemoFileTest, TheStartOfTheFileDecidesTheEncoding) {
   };
   for (const EncodingCase& c : cases) {
     SCOPED_TRACE(c.name);
-    portable::BalloonHost host;
+    host_sim::BalloonHost host;
     Save(c.memo);
     Register();
     const Paint paint = PaintOnce(host);

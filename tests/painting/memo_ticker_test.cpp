@@ -22,8 +22,8 @@ class MemoTickerTest : public PluginTest {
   void RegisterMemo(const std::string& content) { RegisterMemo(&content); }
 
   // One paint by the host; answers the memo lines it drew.
-  std::vector<std::string> PaintLines(portable::BalloonHost& host) {
-    portable::ClearOperations();
+  std::vector<std::string> PaintLines(host_sim::BalloonHost& host) {
+    simulated_windows::ClearOperations();
     host.Paint();
     std::vector<std::string> lines;
     for (const auto& line : recorded::MemoLines())
@@ -34,7 +34,7 @@ class MemoTickerTest : public PluginTest {
 };
 
 TEST_F(MemoTickerTest, EachPaintStartsOneLineFurtherAndWrapsAfterAnEmptyPanel) {
-  portable::BalloonHost host;
+  host_sim::BalloonHost host;
   RegisterMemo("P\nQ\nR\n");
   const Lines expected[] = {{"P", "Q", "R"}, {"Q", "R"}, {"R"}, {}, {"P", "Q", "R"}};
   const int32_t offsets[] = {1, 2, 3, 0, 1};
@@ -46,9 +46,9 @@ TEST_F(MemoTickerTest, EachPaintStartsOneLineFurtherAndWrapsAfterAnEmptyPanel) {
 }
 
 TEST_F(MemoTickerTest, LinesAreYellowTwelvePixelsApartAndShowAnAmpersand) {
-  portable::BalloonHost host({0, 0, 420, 100});
+  host_sim::BalloonHost host({0, 0, 420, 100});
   RegisterMemo("a&b\n\nc\r\nd\r\n");  // a blank line takes its row; CR LF shows as nothing
-  portable::ClearOperations();
+  simulated_windows::ClearOperations();
   host.Paint();
   const auto lines = recorded::MemoLines();
   ASSERT_EQ(lines.size(), 4u);
@@ -89,9 +89,9 @@ TEST_F(MemoTickerTest, TheMemoRectangleDecidesHowManyLinesAreDrawnAndWhere) {
     memo += "line " + std::to_string(i) + "\n";
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.content.top << ".." << c.content.bottom);
-    portable::BalloonHost host(c.content);
+    host_sim::BalloonHost host(c.content);
     RegisterMemo(memo);
-    portable::ClearOperations();
+    simulated_windows::ClearOperations();
     host.Paint();
     const auto lines = recorded::MemoLines();
     ASSERT_EQ(lines.size(), c.tops.size());
@@ -106,7 +106,7 @@ TEST_F(MemoTickerTest, TheMemoRectangleDecidesHowManyLinesAreDrawnAndWhere) {
 }
 
 TEST_F(MemoTickerTest, LongLinesSplitAfter511BytesEvenInsideADoubleByteCharacter) {
-  portable::BalloonHost host;
+  host_sim::BalloonHost host;
   std::string first(510, 'x');
   first += "\x82\xa0";  // あ straddles the split
   first += std::string(88, 'y');
@@ -121,13 +121,13 @@ TEST_F(MemoTickerTest, LongLinesSplitAfter511BytesEvenInsideADoubleByteCharacter
 }
 
 TEST_F(MemoTickerTest, CarriageReturnLineFeedCountsAsOneByteOfTheLine) {
-  portable::BalloonHost host;
+  host_sim::BalloonHost host;
   RegisterMemo(std::string(510, 'x') + "\r\nz\r\n");  // 510 bytes + LF fit one read exactly
   EXPECT_EQ(PaintLines(host), (Lines{std::string(510, 'x'), "z"}));
 }
 
 TEST_F(MemoTickerTest, TextModeEndsTheFileAtCtrlZAndKeepsALoneCarriageReturn) {
-  portable::BalloonHost host;
+  host_sim::BalloonHost host;
   RegisterMemo(
       "a\rb\nc\x1a"
       "after\n");
@@ -135,7 +135,7 @@ TEST_F(MemoTickerTest, TextModeEndsTheFileAtCtrlZAndKeepsALoneCarriageReturn) {
 }
 
 TEST_F(MemoTickerTest, EmptyFileKeepsThePanelEmptyAndTheOffsetAtZero) {
-  portable::BalloonHost host;
+  host_sim::BalloonHost host;
   RegisterMemo("");
   for (int paint = 0; paint < 3; ++paint) {
     EXPECT_TRUE(PaintLines(host).empty());
@@ -144,22 +144,22 @@ TEST_F(MemoTickerTest, EmptyFileKeepsThePanelEmptyAndTheOffsetAtZero) {
 }
 
 TEST_F(MemoTickerTest, MissingFileKeepsTheOffsetAndTheTimerTicks) {
-  portable::BalloonHost host;
+  host_sim::BalloonHost host;
   RegisterMemo("P\nQ\nR\n");
   PaintLines(host);
   PaintLines(host);
   ASSERT_EQ(pluginState.memoScrollOffset, 2);
   std::filesystem::remove(dir() / "200212.MEQ");
   const size_t paints = static_cast<size_t>(host.paints());
-  portable::ClearOperations();
-  portable::Advance(2500 + 600 * 3);
+  simulated_windows::ClearOperations();
+  simulated_windows::Advance(2500 + 600 * 3);
   EXPECT_GT(static_cast<size_t>(host.paints()), paints);
   EXPECT_EQ(pluginState.memoScrollOffset, 2);
   EXPECT_TRUE(recorded::MemoLines().empty());
 }
 
 TEST_F(MemoTickerTest, APaintWithoutAGridDoesNotMoveTheMemo) {
-  portable::BalloonHost host;
+  host_sim::BalloonHost host;
   RegisterMemo("P\nQ\n");
   host.Paint();
   ASSERT_EQ(pluginState.memoScrollOffset, 1);

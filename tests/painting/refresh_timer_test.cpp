@@ -24,8 +24,8 @@ class RefreshTimerTest : public PluginTest {
   // The periods that the timer was set with on the window, in order.
   static Periods PeriodsSetOn(platform::Window window) {
     Periods periods;
-    for (const auto& event : portable::TimerEvents()) {
-      if (event.kind == portable::TimerEventKind::kSet && event.window == window)
+    for (const auto& event : simulated_windows::TimerEvents()) {
+      if (event.kind == simulated_windows::TimerEventKind::kSet && event.window == window)
         periods.push_back(event.period);
     }
     return periods;
@@ -33,20 +33,20 @@ class RefreshTimerTest : public PluginTest {
 
   // The period of timer 1 on the window; 0 when it runs none.
   static uint32_t PeriodOn(platform::Window window) {
-    const auto timer = portable::FindTimer(window, 1);
+    const auto timer = simulated_windows::FindTimer(window, 1);
     return timer.has_value() ? timer->period : 0;
   }
 
   static bool KilledOn(platform::Window window) {
-    for (const auto& event : portable::TimerEvents()) {
-      if (event.kind == portable::TimerEventKind::kKill && event.window == window)
+    for (const auto& event : simulated_windows::TimerEvents()) {
+      if (event.kind == simulated_windows::TimerEventKind::kKill && event.window == window)
         return true;
     }
     return false;
   }
 
   // The window of a balloon that the host has closed; its handle names no window any more.
-  static platform::Window Close(std::unique_ptr<portable::BalloonHost>& host) {
+  static platform::Window Close(std::unique_ptr<host_sim::BalloonHost>& host) {
     const platform::Window closed = host->window();
     host.reset();
     return closed;
@@ -54,35 +54,35 @@ class RefreshTimerTest : public PluginTest {
 
   // From a first paint of a balloon on: the timer ticks at 2500 ms, is re-timed by the paint that
   // tick makes, and then ticks every 600 ms.
-  static void ExpectFirstThenLaterPeriod(portable::BalloonHost& host) {
+  static void ExpectFirstThenLaterPeriod(host_sim::BalloonHost& host) {
     const int paints = host.paints();
     EXPECT_EQ(PeriodOn(host.window()), 2500u);
-    portable::Advance(2499);
+    simulated_windows::Advance(2499);
     EXPECT_EQ(host.paints(), paints);
-    portable::Advance(1);  // the tick paints at once, nested in the timer callback
+    simulated_windows::Advance(1);  // the tick paints at once, nested in the timer callback
     EXPECT_EQ(host.paints(), paints + 1);
     EXPECT_EQ(PeriodOn(host.window()), 600u);
-    portable::Advance(599);
+    simulated_windows::Advance(599);
     EXPECT_EQ(host.paints(), paints + 1);
-    portable::Advance(1);
+    simulated_windows::Advance(1);
     EXPECT_EQ(host.paints(), paints + 2);
   }
 };
 
 TEST_F(RefreshTimerTest, TimerStartsAt2500MsThenRunsEvery600Ms) {
-  portable::BalloonHost host;
+  host_sim::BalloonHost host;
   RegisterMemo();
   host.Paint();
   EXPECT_EQ(pluginState.timerActive, 1);
   EXPECT_EQ(pluginState.firstTimerPeriod, 1);
   ExpectFirstThenLaterPeriod(host);
   EXPECT_EQ(pluginState.firstTimerPeriod, 0);
-  portable::Advance(600 * 10);
+  simulated_windows::Advance(600 * 10);
   EXPECT_EQ(host.paints(), 13);
 
   // Every tick invalidated the memo rectangle without erasing.
-  ASSERT_EQ(portable::Invalidations().size(), 12u);
-  for (const auto& invalidation : portable::Invalidations()) {
+  ASSERT_EQ(simulated_windows::Invalidations().size(), 12u);
+  for (const auto& invalidation : simulated_windows::Invalidations()) {
     EXPECT_EQ(invalidation.window, host.window());
     EXPECT_EQ(invalidation.rect, (platform::Rect{180, 4, 412, 152}));
     EXPECT_FALSE(invalidation.erase);
@@ -92,16 +92,16 @@ TEST_F(RefreshTimerTest, TimerStartsAt2500MsThenRunsEvery600Ms) {
 }
 
 TEST_F(RefreshTimerTest, ReregistrationWhileTickingStartsOverWith2500Ms) {
-  portable::BalloonHost host;
+  host_sim::BalloonHost host;
   RegisterMemo();
   host.Paint();
-  portable::Advance(2500 + 600);
+  simulated_windows::Advance(2500 + 600);
   ASSERT_EQ(host.paints(), 3);
   ASSERT_EQ(RegistTargetFile(HostPathOf("200212.MEQ").c_str()), 1);
-  portable::Advance(5000);
+  simulated_windows::Advance(5000);
   EXPECT_EQ(host.paints(), 3);  // no timer until the next paint
   host.set_content({0, 0, 300, 120});
-  portable::ClearOperations();
+  simulated_windows::ClearOperations();
   host.Paint();
   ASSERT_FALSE(recorded::MemoLines().empty());
   EXPECT_EQ(recorded::MemoLines().front().text, "P");
@@ -111,39 +111,40 @@ TEST_F(RefreshTimerTest, ReregistrationWhileTickingStartsOverWith2500Ms) {
 }
 
 TEST_F(RefreshTimerTest, TheFirstMarkedWindowOfTheCallingThreadInZOrderGetsTheTimer) {
-  portable::BalloonHost lower;
-  portable::BalloonHost higher;  // made later: above the first
+  host_sim::BalloonHost lower;
+  host_sim::BalloonHost higher;  // made later: above the first
   static char mark = 1;
-  platform::Window foreign = portable::CreateTopLevelWindow(portable::Owner::kAnotherThread);
-  portable::SetWindowProperty(foreign, kBalloonWindowProperty, &mark);  // topmost of all
-  platform::Window nullMarked = portable::CreateTopLevelWindow();
-  portable::SetWindowProperty(nullMarked, kBalloonWindowProperty, nullptr);
-  portable::CreateTopLevelWindow();  // unmarked, topmost
+  platform::Window foreign =
+      simulated_windows::CreateTopLevelWindow(simulated_windows::Owner::kAnotherThread);
+  simulated_windows::SetWindowProperty(foreign, kBalloonWindowProperty, &mark);  // topmost of all
+  platform::Window nullMarked = simulated_windows::CreateTopLevelWindow();
+  simulated_windows::SetWindowProperty(nullMarked, kBalloonWindowProperty, nullptr);
+  simulated_windows::CreateTopLevelWindow();  // unmarked, topmost
 
   EXPECT_EQ(FindHostBalloonWindow(), higher.window());
   RegisterMemo();
   lower.Paint();
   EXPECT_EQ(pluginState.hostWindow, higher.window());
-  EXPECT_TRUE(portable::FindTimer(higher.window(), 1).has_value());
-  EXPECT_FALSE(portable::FindTimer(lower.window(), 1).has_value());
-  EXPECT_FALSE(portable::FindTimer(foreign, 1).has_value());
+  EXPECT_TRUE(simulated_windows::FindTimer(higher.window(), 1).has_value());
+  EXPECT_FALSE(simulated_windows::FindTimer(lower.window(), 1).has_value());
+  EXPECT_FALSE(simulated_windows::FindTimer(foreign, 1).has_value());
 }
 
 TEST_F(RefreshTimerTest, WithoutABalloonWindowNoTimerRunsUntilOneOpens) {
   RegisterMemo();
-  portable::RecordingDeviceContext dc;
+  simulated_windows::RecordingDeviceContext dc;
   Draw(dc.handle(), {0, 0, 420, 160});
   EXPECT_EQ(pluginState.hostWindow, nullptr);
   EXPECT_EQ(pluginState.timerActive, 0);
   EXPECT_EQ(pluginState.firstTimerPeriod, 0);
-  EXPECT_EQ(portable::RunningTimers(), 0u);
+  EXPECT_EQ(simulated_windows::RunningTimers(), 0u);
   Draw(dc.handle(), {0, 0, 420, 160});
   EXPECT_EQ(pluginState.memoScrollOffset, 2);
   RefreshTimerProc(nullptr, 0x113, 1, 0);
-  EXPECT_TRUE(portable::Invalidations().empty());
+  EXPECT_TRUE(simulated_windows::Invalidations().empty());
 
   // A balloon that opens later is found by the next paint; the memo keeps its place.
-  portable::BalloonHost host;
+  host_sim::BalloonHost host;
   host.Paint();
   EXPECT_EQ(pluginState.hostWindow, host.window());
   EXPECT_EQ(pluginState.memoScrollOffset, 3);
@@ -151,31 +152,31 @@ TEST_F(RefreshTimerTest, WithoutABalloonWindowNoTimerRunsUntilOneOpens) {
 }
 
 TEST_F(RefreshTimerTest, ATickBeforeTheFirstPaintDoesNothing) {
-  portable::BalloonHost host;
+  host_sim::BalloonHost host;
   RegisterMemo();
   host.Paint();
   RegisterMemo();                          // first paint pending again, hostWindow reset
   pluginState.hostWindow = host.window();  // even with a window at hand
   RefreshTimerProc(host.window(), 0x113, 1, 0);
-  EXPECT_TRUE(portable::Invalidations().empty());
+  EXPECT_TRUE(simulated_windows::Invalidations().empty());
   EXPECT_EQ(host.paints(), 1);
   pluginState.hostWindow = nullptr;
 }
 
 TEST_F(RefreshTimerTest, AClosedBalloonsTimerMovesToTheNextBalloonAtItsFirstPaint) {
-  auto first = std::make_unique<portable::BalloonHost>();
+  auto first = std::make_unique<host_sim::BalloonHost>();
   RegisterMemo();
   first->Paint();
-  portable::Advance(2500 + 600);
+  simulated_windows::Advance(2500 + 600);
   ASSERT_EQ(first->paints(), 3);
   ASSERT_EQ(pluginState.memoScrollOffset, 3);
   const platform::Window closed = Close(first);
-  const size_t invalidations = portable::Invalidations().size();
+  const size_t invalidations = simulated_windows::Invalidations().size();
 
-  portable::BalloonHost second;
-  portable::Advance(5000);
+  host_sim::BalloonHost second;
+  simulated_windows::Advance(5000);
   EXPECT_EQ(second.paints(), 0);  // the timer went with the closed balloon
-  portable::ClearOperations();
+  simulated_windows::ClearOperations();
   second.Paint();
   EXPECT_EQ(pluginState.hostWindow, second.window());
   EXPECT_TRUE(recorded::MemoLines().empty());  // the memo kept its place: past the last line
@@ -183,24 +184,24 @@ TEST_F(RefreshTimerTest, AClosedBalloonsTimerMovesToTheNextBalloonAtItsFirstPain
   ExpectFirstThenLaterPeriod(second);
   EXPECT_EQ(PeriodsSetOn(second.window()), (Periods{2500, 600}));
   EXPECT_FALSE(KilledOn(closed));
-  for (size_t i = invalidations; i < portable::Invalidations().size(); ++i)
-    EXPECT_EQ(portable::Invalidations()[i].window, second.window());
+  for (size_t i = invalidations; i < simulated_windows::Invalidations().size(); ++i)
+    EXPECT_EQ(simulated_windows::Invalidations()[i].window, second.window());
 }
 
 TEST_F(RefreshTimerTest, AHandleReusedByAnUnmarkedWindowIsNotTaken) {
-  auto first = std::make_unique<portable::BalloonHost>();
+  auto first = std::make_unique<host_sim::BalloonHost>();
   RegisterMemo();
   first->Paint();
   const platform::Window closed = Close(first);
-  portable::BalloonHost second;
+  host_sim::BalloonHost second;
   // The system hands the closed balloon's handle to a new window without the mark, on top.
-  ASSERT_EQ(portable::ReuseWindowHandle(closed), closed);
+  ASSERT_EQ(simulated_windows::ReuseWindowHandle(closed), closed);
 
   second.Paint();
   EXPECT_EQ(pluginState.hostWindow, second.window());
-  EXPECT_FALSE(portable::FindTimer(closed, 1).has_value());
+  EXPECT_FALSE(simulated_windows::FindTimer(closed, 1).has_value());
   ExpectFirstThenLaterPeriod(second);
-  for (const auto& invalidation : portable::Invalidations())
+  for (const auto& invalidation : simulated_windows::Invalidations())
     EXPECT_EQ(invalidation.window, second.window());
 }
 
@@ -210,75 +211,76 @@ TEST_F(RefreshTimerTest, StoppingLeavesTimer1OfAWindowThatReusedTheHandle) {
   enum class Stop { kRegistration, kUnload };
   for (const Stop stop : {Stop::kRegistration, Stop::kUnload}) {
     SCOPED_TRACE(stop == Stop::kRegistration ? "registration" : "unload");
-    auto balloon = std::make_unique<portable::BalloonHost>();
+    auto balloon = std::make_unique<host_sim::BalloonHost>();
     RegisterMemo();
     balloon->Paint();
     ASSERT_EQ(pluginState.timerActive, 1);
     const platform::Window closed = Close(balloon);
     // Another window of the host's thread gets the handle and runs a timer 1 of its own.
-    ASSERT_EQ(portable::ReuseWindowHandle(closed), closed);
+    ASSERT_EQ(simulated_windows::ReuseWindowHandle(closed), closed);
     ASSERT_NE(platform::SetTimer(closed, 1, 1000, &AnotherTimersCallback), 0u);
 
     if (stop == Stop::kRegistration) {
       RegisterMemo();
     } else {
-      portable::UnloadPlugin();
-      portable::LoadPlugin();
+      host_sim::UnloadPlugin();
+      host_sim::LoadPlugin();
     }
     EXPECT_EQ(PeriodOn(closed), 1000u);
     EXPECT_FALSE(KilledOn(closed));
-    portable::DestroyWindow(closed);
+    simulated_windows::DestroyWindow(closed);
   }
 }
 
 TEST_F(RefreshTimerTest, ATimerLeftOnABalloonThatLostItsMarkStopsAtItsNextTick) {
-  portable::BalloonHost first;
+  host_sim::BalloonHost first;
   RegisterMemo();
   first.Paint();
-  portable::Advance(2500);  // re-timed to 600 ms
-  portable::SetWindowProperty(first.window(), kBalloonWindowProperty, nullptr);
-  portable::BalloonHost second;
+  simulated_windows::Advance(2500);  // re-timed to 600 ms
+  simulated_windows::SetWindowProperty(first.window(), kBalloonWindowProperty, nullptr);
+  host_sim::BalloonHost second;
   second.Paint();
   EXPECT_EQ(pluginState.hostWindow, second.window());
   const int firstPaints = first.paints();
-  const size_t invalidations = portable::Invalidations().size();
+  const size_t invalidations = simulated_windows::Invalidations().size();
 
   ExpectFirstThenLaterPeriod(second);
-  EXPECT_FALSE(portable::FindTimer(first.window(), 1).has_value());
+  EXPECT_FALSE(simulated_windows::FindTimer(first.window(), 1).has_value());
   EXPECT_TRUE(KilledOn(first.window()));
   EXPECT_EQ(first.paints(), firstPaints);
-  for (size_t i = invalidations; i < portable::Invalidations().size(); ++i)
-    EXPECT_EQ(portable::Invalidations()[i].window, second.window());
+  for (size_t i = invalidations; i < simulated_windows::Invalidations().size(); ++i)
+    EXPECT_EQ(simulated_windows::Invalidations()[i].window, second.window());
 }
 
 TEST_F(RefreshTimerTest, AfterAResizeTheNextTickRepaintsTheNewMemoRectangle) {
-  portable::BalloonHost host({0, 0, 400, 170});
+  host_sim::BalloonHost host({0, 0, 400, 170});
   RegisterMemo();
   host.Paint();
-  portable::Advance(2500);
-  ASSERT_EQ(portable::Invalidations().size(), 1u);
-  EXPECT_EQ(portable::Invalidations().back().rect, (platform::Rect{180, 4, 392, 162}));
+  simulated_windows::Advance(2500);
+  ASSERT_EQ(simulated_windows::Invalidations().size(), 1u);
+  EXPECT_EQ(simulated_windows::Invalidations().back().rect, (platform::Rect{180, 4, 392, 162}));
 
   host.set_content({0, 0, 500, 200});
   host.Paint();  // the host paints the resized balloon whole
-  portable::Advance(600);
-  ASSERT_EQ(portable::Invalidations().size(), 2u);
-  EXPECT_EQ(portable::Invalidations().back().rect, (platform::Rect{180, 4, 492, 192}));
+  simulated_windows::Advance(600);
+  ASSERT_EQ(simulated_windows::Invalidations().size(), 2u);
+  EXPECT_EQ(simulated_windows::Invalidations().back().rect, (platform::Rect{180, 4, 492, 192}));
 }
 
 TEST_F(RefreshTimerTest, WhileTheBalloonLivesAPaintAsksAboutItsWindowOnlyAndListsNoWindows) {
-  portable::BalloonHost host;
+  host_sim::BalloonHost host;
   for (int i = 0; i < 20; ++i)
-    portable::CreateTopLevelWindow();  // above the balloon: a lookup would ask about them all
+    simulated_windows::CreateTopLevelWindow();  // above the balloon: a lookup would ask about them
+                                                // all
   RegisterMemo();
   host.Paint();
   ASSERT_EQ(pluginState.hostWindow, host.window());
 
-  const portable::WindowQueries before = portable::CountedWindowQueries();
+  const simulated_windows::WindowQueries before = simulated_windows::CountedWindowQueries();
   constexpr int kPaints = 10;
   for (int i = 0; i < kPaints; ++i)
     host.Paint();
-  const portable::WindowQueries after = portable::CountedWindowQueries();
+  const simulated_windows::WindowQueries after = simulated_windows::CountedWindowQueries();
   EXPECT_EQ(after.enumerations, before.enumerations);
   EXPECT_EQ(after.ownerChecks - before.ownerChecks, kPaints);
   EXPECT_EQ(after.propertyReads - before.propertyReads, kPaints);
@@ -286,22 +288,22 @@ TEST_F(RefreshTimerTest, WhileTheBalloonLivesAPaintAsksAboutItsWindowOnlyAndList
 
 TEST_F(RefreshTimerTest, APaintWithoutABalloonAsksAboutNoWindowOfAnotherThread) {
   for (int i = 0; i < 50; ++i)
-    portable::CreateTopLevelWindow(portable::Owner::kAnotherThread);
-  const platform::Window own = portable::CreateTopLevelWindow();  // the host's, unmarked
+    simulated_windows::CreateTopLevelWindow(simulated_windows::Owner::kAnotherThread);
+  const platform::Window own = simulated_windows::CreateTopLevelWindow();  // the host's, unmarked
   RegisterMemo();
-  portable::RecordingDeviceContext dc;
+  simulated_windows::RecordingDeviceContext dc;
   constexpr int kPaints = 3;
   for (int i = 0; i < kPaints; ++i)
     Draw(dc.handle(), {0, 0, 420, 160});
   ASSERT_EQ(pluginState.hostWindow, nullptr);
 
   // Each paint lists the thread's one window and asks about it alone.
-  const portable::WindowQueries queries = portable::CountedWindowQueries();
+  const simulated_windows::WindowQueries queries = simulated_windows::CountedWindowQueries();
   EXPECT_EQ(queries.enumerations, kPaints);
   EXPECT_EQ(queries.windowsListed, kPaints);
   EXPECT_EQ(queries.ownerChecks, kPaints);
   EXPECT_EQ(queries.propertyReads, kPaints);
-  portable::DestroyWindow(own);
+  simulated_windows::DestroyWindow(own);
 }
 
 // Other programs' windows above the balloon that move and close while the balloon is looked up,
@@ -313,17 +315,17 @@ class ChangingDesktopTest : public RefreshTimerTest {
   // The balloon, below windows of other programs and below unmarked windows of its own thread.
   void SetUp() override {
     RefreshTimerTest::SetUp();
-    balloon_ = std::make_unique<portable::BalloonHost>();
+    balloon_ = std::make_unique<host_sim::BalloonHost>();
     for (int i = 0; i < 3; ++i)
-      portable::CreateTopLevelWindow();
+      simulated_windows::CreateTopLevelWindow();
     for (int i = 0; i < 8; ++i) {
-      others_.insert(others_.begin(),
-                     portable::CreateTopLevelWindow(portable::Owner::kAnotherThread));
+      others_.insert(others_.begin(), simulated_windows::CreateTopLevelWindow(
+                                          simulated_windows::Owner::kAnotherThread));
     }
   }
 
   void TearDown() override {
-    portable::SetWindowQueryHook(nullptr);
+    simulated_windows::SetWindowQueryHook(nullptr);
     balloon_.reset();
     RefreshTimerTest::TearDown();
   }
@@ -331,16 +333,16 @@ class ChangingDesktopTest : public RefreshTimerTest {
   // From now on every question about windows comes after the highest of the other programs'
   // windows has changed as given.
   void StartChanging(Change change) {
-    portable::SetWindowQueryHook([this, change] {
+    simulated_windows::SetWindowQueryHook([this, change] {
       platform::Window highest = others_.front();
       others_.erase(others_.begin());
       if (change == Change::kHighestGoesToTheBottom) {
-        portable::PlaceWindow(highest, portable::ZPlace::kBottom);
+        simulated_windows::PlaceWindow(highest, simulated_windows::ZPlace::kBottom);
         others_.push_back(highest);
       } else {
-        portable::DestroyWindow(highest);
-        others_.insert(others_.begin(),
-                       portable::CreateTopLevelWindow(portable::Owner::kAnotherThread));
+        simulated_windows::DestroyWindow(highest);
+        others_.insert(others_.begin(), simulated_windows::CreateTopLevelWindow(
+                                            simulated_windows::Owner::kAnotherThread));
       }
     });
   }
@@ -350,8 +352,8 @@ class ChangingDesktopTest : public RefreshTimerTest {
   // window moved down may never end).
   static platform::Window WalkDownToTheBalloon() {
     int steps = 0;
-    for (platform::Window window = portable::TopWindow(); window != nullptr && steps < 100;
-         window = portable::WindowBelow(window), ++steps) {
+    for (platform::Window window = simulated_windows::TopWindow(); window != nullptr && steps < 100;
+         window = simulated_windows::WindowBelow(window), ++steps) {
       if (platform::IsWindowOfCurrentThread(window) &&
           platform::GetWindowProperty(window, kBalloonWindowProperty) != nullptr)
         return window;
@@ -359,7 +361,7 @@ class ChangingDesktopTest : public RefreshTimerTest {
     return nullptr;
   }
 
-  std::unique_ptr<portable::BalloonHost> balloon_;
+  std::unique_ptr<host_sim::BalloonHost> balloon_;
   std::vector<platform::Window> others_;  // the other programs' windows, highest first
 };
 
@@ -378,18 +380,18 @@ TEST_F(ChangingDesktopTest, TheBalloonIsFoundWhileOtherProgramsWindowsMoveAndClo
     balloon_->Paint();
     EXPECT_EQ(pluginState.hostWindow, balloon_->window());
     EXPECT_EQ(PeriodOn(balloon_->window()), 2500u);
-    portable::SetWindowQueryHook(nullptr);
+    simulated_windows::SetWindowQueryHook(nullptr);
   }
 }
 
 TEST_F(ChangingDesktopTest, AMarkedWindowThatClosesAfterItWasListedIsNotTaken) {
   // The highest marked window of the thread closes after the lookup has listed it, before it is
   // asked about: the next one below it is the balloon.
-  portable::BalloonHost closing;
+  host_sim::BalloonHost closing;
   int questions = 0;
-  portable::SetWindowQueryHook([&] {
+  simulated_windows::SetWindowQueryHook([&] {
     if (++questions == 2)
-      portable::DestroyWindow(closing.window());
+      simulated_windows::DestroyWindow(closing.window());
   });
   EXPECT_EQ(FindHostBalloonWindow(), balloon_->window());
   EXPECT_GE(questions, 2);

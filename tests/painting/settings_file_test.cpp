@@ -37,7 +37,7 @@ class SettingsFileTest : public PluginTest {
   void SetUp() override {
     PluginTest::SetUp();
     // The plug-in's module lives in the test's directory, and so does its settings file.
-    portable::SetModuleFilePath(portable::SimulatedModule(), HostPathOf("MEQ_QWA.dll"));
+    simulated_windows::SetModuleFilePath(host_sim::SimulatedModule(), HostPathOf("MEQ_QWA.dll"));
   }
 
   std::filesystem::path Settings() const { return dir() / "MEQ_QWA.ini"; }
@@ -60,7 +60,7 @@ class SettingsFileTest : public PluginTest {
 
   // One paint: the colour of each day cell, by its day.
   std::map<int, platform::Colour> PaintDays() {
-    portable::ClearOperations();
+    simulated_windows::ClearOperations();
     Draw(dc_.handle(), {0, 0, 420, 160});
     std::map<int, platform::Colour> days;
     for (const auto& text : recorded::Texts()) {
@@ -70,7 +70,7 @@ class SettingsFileTest : public PluginTest {
     return days;
   }
 
-  portable::RecordingDeviceContext dc_;
+  simulated_windows::RecordingDeviceContext dc_;
 
  private:
   std::filesystem::file_time_type saveTime_ =
@@ -179,7 +179,7 @@ TEST_F(SettingsFileTest, EachFileGivesItsColours) {
       EXPECT_EQ(painted.at(day), colour)
           << "May " << day << ": " << ColourName(painted.at(day)) << ", not " << ColourName(colour);
     }
-    EXPECT_EQ(portable::OpenFiles(), 0);
+    EXPECT_EQ(simulated_windows::OpenFiles(), 0);
     if (!c.file.empty()) {
       EXPECT_EQ(ReadFile(Settings()), c.file) << "the file is never written";
     }
@@ -197,10 +197,10 @@ TEST_F(SettingsFileTest, AFolderNamedLikeTheFileGivesTheDefaults) {
 
 TEST_F(SettingsFileTest, WithoutTheModulesPathTheDefaults) {
   Save("[calendar]\nholidays=current\n");
-  portable::SetModuleFilePath(portable::SimulatedModule(), "");
+  simulated_windows::SetModuleFilePath(host_sim::SimulatedModule(), "");
   Register(2009, 5);
   EXPECT_EQ(PaintDays(), kMay2009Rules2002);
-  EXPECT_EQ(portable::SharedFileOpens(), 0);
+  EXPECT_EQ(simulated_windows::SharedFileOpens(), 0);
 }
 
 // A module path without a folder names no place for the file: it is not looked for in the
@@ -209,7 +209,7 @@ TEST_F(SettingsFileTest, AModulePathWithoutAFolderGivesTheDefaults) {
   const std::filesystem::path before = std::filesystem::current_path();
   std::filesystem::current_path(dir());
   Save("[calendar]\nholidays=current\n");
-  portable::SetModuleFilePath(portable::SimulatedModule(), "MEQ_QWA.dll");
+  simulated_windows::SetModuleFilePath(host_sim::SimulatedModule(), "MEQ_QWA.dll");
   Register(2009, 5);
   const auto painted = PaintDays();
   std::filesystem::current_path(before);
@@ -221,7 +221,8 @@ TEST_F(SettingsFileTest, AModulePathWithoutAFolderGivesTheDefaults) {
 TEST_F(SettingsFileTest, TheFolderOfTheModuleUnderCodePage932) {
   const std::string folder = "\x95\x5c";
   std::filesystem::create_directory(dir() / folder);
-  portable::SetModuleFilePath(portable::SimulatedModule(), HostPathOf(folder + "\\MEQ_QWA.dll"));
+  simulated_windows::SetModuleFilePath(host_sim::SimulatedModule(),
+                                       HostPathOf(folder + "\\MEQ_QWA.dll"));
   WriteFile(dir() / folder / "MEQ_QWA.ini", "[calendar]\nholidays=current\n");
   Register(2009, 5);
   EXPECT_EQ(PaintDays(), kMay2009CurrentLaw);
@@ -231,7 +232,7 @@ TEST_F(SettingsFileTest, TheFolderOfTheModuleUnderCodePage932) {
 // file; the paints in between find the file as it was and do not open it.
 TEST_F(SettingsFileTest, AChangeShowsAtTheNextPaint) {
   Register(2009, 5);  // no memo file: every shared opening is the settings file's
-  const int64_t opensBefore = portable::SharedFileOpens();
+  const int64_t opensBefore = simulated_windows::SharedFileOpens();
   EXPECT_EQ(PaintDays(), kMay2009Rules2002);
 
   const struct {
@@ -260,9 +261,9 @@ TEST_F(SettingsFileTest, AChangeShowsAtTheNextPaint) {
     EXPECT_EQ(PaintDays(), save.colours);
     for (int paint = 0; paint < 20; ++paint) {
       ASSERT_EQ(PaintDays(), save.colours);
-      ASSERT_EQ(portable::OpenFiles(), 0) << "the file is never kept open";
+      ASSERT_EQ(simulated_windows::OpenFiles(), 0) << "the file is never kept open";
     }
-    EXPECT_EQ(portable::SharedFileOpens() - opensBefore, opens);
+    EXPECT_EQ(simulated_windows::SharedFileOpens() - opensBefore, opens);
   }
 }
 
@@ -271,14 +272,15 @@ TEST_F(SettingsFileTest, AChangeShowsAtTheNextPaint) {
 TEST_F(SettingsFileTest, AReadErrorGivesTheDefaultsForThatPaint) {
   Register(2009, 5);  // no memo file: every read is the settings file's
   Save("[calendar]\nholidays=current\n");
-  portable::FailFileReadsAfter(12);
+  simulated_windows::FailFileReadsAfter(12);
   EXPECT_EQ(PaintDays(), kMay2009Rules2002);
   EXPECT_EQ(PaintDays(), kMay2009Rules2002) << "the reads still fail";
-  portable::FailFileReadsAfter(-1);
+  simulated_windows::FailFileReadsAfter(-1);
   EXPECT_EQ(PaintDays(), kMay2009CurrentLaw);
   EXPECT_EQ(PaintDays(), kMay2009CurrentLaw);
-  EXPECT_EQ(portable::SharedFileOpens(), 3) << "read again until a read succeeds, then no more";
-  EXPECT_EQ(portable::OpenFiles(), 0);
+  EXPECT_EQ(simulated_windows::SharedFileOpens(), 3)
+      << "read again until a read succeeds, then no more";
+  EXPECT_EQ(simulated_windows::OpenFiles(), 0);
 }
 
 // A new load knows nothing of what the old one read: the DLL loaded from another folder reads
@@ -287,11 +289,12 @@ TEST_F(SettingsFileTest, ANewLoadLooksBesideItsOwnModule) {
   Save("[calendar]\nholidays=current\n");
   Register(2009, 5);
   EXPECT_EQ(PaintDays(), kMay2009CurrentLaw);
-  portable::UnloadPlugin();
+  host_sim::UnloadPlugin();
   std::filesystem::create_directory(dir() / "other");
   WriteFile(dir() / "other" / "MEQ_QWA.ini", "[daysoff]\n05-07\n");
-  portable::SetModuleFilePath(portable::SimulatedModule(), HostPathOf("other\\MEQ_QWA.dll"));
-  portable::LoadPlugin();
+  simulated_windows::SetModuleFilePath(host_sim::SimulatedModule(),
+                                       HostPathOf("other\\MEQ_QWA.dll"));
+  host_sim::LoadPlugin();
   Register(2009, 5);
   EXPECT_EQ(PaintDays(), May2009({{7, kRed}}));
 }

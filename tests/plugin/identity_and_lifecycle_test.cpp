@@ -49,33 +49,33 @@ TEST_F(LifecycleTest, VersionIs1010WhateverTheState) {
 
 TEST_F(LifecycleTest, LoadInitialisesTheStateAndRemembersTheModule) {
   EXPECT_EQ(pluginState.firstPaintPending, 1);
-  EXPECT_EQ(pluginState.moduleInstance, portable::SimulatedModule());
+  EXPECT_EQ(pluginState.moduleInstance, host_sim::SimulatedModule());
   EXPECT_EQ(pluginState.targetPath, nullptr);
   EXPECT_EQ(pluginState.monthGrid, nullptr);
   EXPECT_EQ(pluginState.timerActive, 0);
 }
 
 TEST_F(LifecycleTest, UnloadWithoutRegistrationStopsAndReleasesNothing) {
-  portable::UnloadPlugin();
-  EXPECT_TRUE(portable::TimerEvents().empty());
-  EXPECT_EQ(portable::LiveAllocations(), 0);
+  host_sim::UnloadPlugin();
+  EXPECT_TRUE(simulated_windows::TimerEvents().empty());
+  EXPECT_EQ(simulated_windows::LiveAllocations(), 0);
 }
 
 TEST_F(LifecycleTest, UnloadStopsTheRunningTimerAndReleasesPathAndGrid) {
-  portable::BalloonHost host;
+  host_sim::BalloonHost host;
   ASSERT_EQ(RegistTargetFile(HostPathOf("200212.MEQ").c_str()), 1);
-  EXPECT_EQ(portable::LiveAllocations(), 2);  // the path copy and the grid
+  EXPECT_EQ(simulated_windows::LiveAllocations(), 2);  // the path copy and the grid
   host.Paint();
-  ASSERT_TRUE(portable::FindTimer(host.window(), 1).has_value());
+  ASSERT_TRUE(simulated_windows::FindTimer(host.window(), 1).has_value());
 
-  portable::UnloadPlugin();
-  EXPECT_FALSE(portable::FindTimer(host.window(), 1).has_value());
-  ASSERT_FALSE(portable::TimerEvents().empty());
-  const portable::TimerEvent& last = portable::TimerEvents().back();
-  EXPECT_EQ(last.kind, portable::TimerEventKind::kKill);
+  host_sim::UnloadPlugin();
+  EXPECT_FALSE(simulated_windows::FindTimer(host.window(), 1).has_value());
+  ASSERT_FALSE(simulated_windows::TimerEvents().empty());
+  const simulated_windows::TimerEvent& last = simulated_windows::TimerEvents().back();
+  EXPECT_EQ(last.kind, simulated_windows::TimerEventKind::kKill);
   EXPECT_EQ(last.window, host.window());
   EXPECT_EQ(last.id, 1u);
-  EXPECT_EQ(portable::LiveAllocations(), 0);
+  EXPECT_EQ(simulated_windows::LiveAllocations(), 0);
   EXPECT_EQ(pluginState.targetPath, nullptr);
   EXPECT_EQ(pluginState.monthGrid, nullptr);
   // Left as they are: nothing reads them after unload.
@@ -85,9 +85,9 @@ TEST_F(LifecycleTest, UnloadStopsTheRunningTimerAndReleasesPathAndGrid) {
 
 TEST_F(LifecycleTest, UnloadWithARegistrationButNoTimerReleasesOnly) {
   ASSERT_EQ(RegistTargetFile(HostPathOf("200212.MEQ").c_str()), 1);
-  portable::UnloadPlugin();
-  EXPECT_TRUE(portable::TimerEvents().empty());
-  EXPECT_EQ(portable::LiveAllocations(), 0);
+  host_sim::UnloadPlugin();
+  EXPECT_TRUE(simulated_windows::TimerEvents().empty());
+  EXPECT_EQ(simulated_windows::LiveAllocations(), 0);
 }
 
 }  // namespace

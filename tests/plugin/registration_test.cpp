@@ -97,9 +97,9 @@ TEST_F(RegistrationTest, EachOutcomeHasItsResultPathGridAndCompanionFiles) {
     for (const auto& file : fs::directory_iterator(dir()))
       fs::remove(file.path());
 
-    portable::FailAllocationNumber(c.failing);
+    simulated_windows::FailAllocationNumber(c.failing);
     EXPECT_EQ(RegistTargetFile(c.path.c_str()), c.result);
-    portable::FailAllocationNumber(0);
+    simulated_windows::FailAllocationNumber(0);
     if (c.pathKept)
       EXPECT_STREQ(pluginState.targetPath, c.path.c_str());
     else
@@ -140,7 +140,7 @@ TEST_F(RegistrationTest, BareNameWorksRelativeToTheCurrentDirectory) {
 }
 
 TEST_F(RegistrationTest, The5CByteSeparatesInASingleByteCodePage) {
-  portable::SetCodePage(portable::CodePage::kSingleByte);
+  simulated_windows::SetCodePage(simulated_windows::CodePage::kSingleByte);
   EXPECT_EQ(Register("\x83\x5c"
                      "2002.MEQ"),
             1);  // name part "2002.MEQ": eight bytes
@@ -159,17 +159,17 @@ TEST_F(RegistrationTest, DirectoryWithTrailByte5CGetsTheCompanionFiles) {
 }
 
 TEST_F(RegistrationTest, ReregistrationStopsTheTimerAndResetsTheTickerState) {
-  portable::BalloonHost host;
+  host_sim::BalloonHost host;
   ASSERT_EQ(Register("200212.MEQ"), 1);
   host.Paint();
   host.Paint();
   ASSERT_EQ(pluginState.timerActive, 1);
-  ASSERT_TRUE(portable::FindTimer(host.window(), 1).has_value());
+  ASSERT_TRUE(simulated_windows::FindTimer(host.window(), 1).has_value());
   const int32_t offset = pluginState.memoScrollOffset;
   const platform::Rect memoRect = pluginState.memoRect;
 
   ASSERT_EQ(Register("200301.MEQ"), 1);
-  EXPECT_FALSE(portable::FindTimer(host.window(), 1).has_value());
+  EXPECT_FALSE(simulated_windows::FindTimer(host.window(), 1).has_value());
   EXPECT_EQ(pluginState.timerActive, 0);
   EXPECT_EQ(pluginState.hostWindow, nullptr);
   EXPECT_EQ(pluginState.firstPaintPending, 1);
@@ -178,7 +178,7 @@ TEST_F(RegistrationTest, ReregistrationStopsTheTimerAndResetsTheTickerState) {
 }
 
 TEST(TargetNameTest, NamePartFollowsTheLastSeparatingBackslash) {
-  portable::ResetSimulation();
+  simulated_windows::ResetSimulation();
   struct Case {
     const char* path;
     const char* namePart;

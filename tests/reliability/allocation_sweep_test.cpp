@@ -13,7 +13,7 @@
 
 namespace {
 
-using portable::OpKind;
+using simulated_windows::OpKind;
 
 class AllocationSweepTest : public PluginTest {
  protected:
@@ -31,10 +31,10 @@ TEST_F(AllocationSweepTest, Registration) {
     SCOPED_TRACE(failing);
     RegistTargetFile("");
     RemoveCompanions();
-    const int64_t before = portable::AllocationsRequested();
-    portable::FailAllocationNumber(failing);
+    const int64_t before = simulated_windows::AllocationsRequested();
+    simulated_windows::FailAllocationNumber(failing);
     const int32_t result = RegistTargetFile(path.c_str());
-    const int64_t used = portable::AllocationsRequested() - before;
+    const int64_t used = simulated_windows::AllocationsRequested() - before;
     if (used < failing) {
       // Nothing failed: the full registration.
       EXPECT_EQ(result, 1);
@@ -63,24 +63,24 @@ TEST_F(AllocationSweepTest, Registration) {
         ADD_FAILURE() << "an allocation nobody expected";
     }
     // Whatever failed, a paint copes with the state left behind.
-    portable::RecordingDeviceContext dc;
+    simulated_windows::RecordingDeviceContext dc;
     EXPECT_EQ(Draw(dc.handle(), {0, 0, 420, 160}), 1);
   }
   EXPECT_EQ(failing, 4);  // three allocations in all
   RegistTargetFile("");
-  EXPECT_EQ(portable::LiveAllocations(), 0);
+  EXPECT_EQ(simulated_windows::LiveAllocations(), 0);
 }
 
 TEST_F(AllocationSweepTest, PaintsNeedNoHeap) {
   WriteFile(dir() / "200212.MEQ", "P\nQ\n");
-  portable::BalloonHost host;
+  host_sim::BalloonHost host;
   ASSERT_EQ(RegistTargetFile(HostPathOf("200212.MEQ").c_str()), 1);
-  const int64_t before = portable::AllocationsRequested();
-  portable::FailAllocationsFrom(1);
+  const int64_t before = simulated_windows::AllocationsRequested();
+  simulated_windows::FailAllocationsFrom(1);
   for (int paint = 0; paint < 3; ++paint)
     host.Paint();
-  portable::Advance(5000);
-  EXPECT_EQ(portable::AllocationsRequested(), before);
+  simulated_windows::Advance(5000);
+  EXPECT_EQ(simulated_windows::AllocationsRequested(), before);
   EXPECT_GT(host.paints(), 3);
 }
 
@@ -112,33 +112,35 @@ TEST_F(AllocationSweepTest, DrawingObjectsFailingOneByOne) {
   constexpr uint32_t kCellFormat =
       platform::kDtSingleLine | platform::kDtVCenter | platform::kDtCenter;
   WriteFile(dir() / "200212.MEQ", "P\nQ\n");
-  portable::RecordingDeviceContext dc;
-  const portable::DcState before = dc.state();
+  simulated_windows::RecordingDeviceContext dc;
+  const simulated_windows::DcState before = dc.state();
 
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message()
                  << (c.failure == Failure::kNotMade ? "not made" : "not selected") << ", creation "
                  << c.creation);
     ASSERT_EQ(RegistTargetFile(HostPathOf("200212.MEQ").c_str()), 1);  // the memo from its start
-    portable::ClearOperations();
-    const int64_t refusedCreations = portable::RefusedCreations();
-    const int64_t refusedSelections = portable::RefusedSelections();
-    portable::FailObjectCreationNumber(c.failure == Failure::kNotMade ? c.creation : 0);
-    portable::FailSelectingCreationNumber(c.failure == Failure::kNotSelected ? c.creation : 0);
+    simulated_windows::ClearOperations();
+    const int64_t refusedCreations = simulated_windows::RefusedCreations();
+    const int64_t refusedSelections = simulated_windows::RefusedSelections();
+    simulated_windows::FailObjectCreationNumber(c.failure == Failure::kNotMade ? c.creation : 0);
+    simulated_windows::FailSelectingCreationNumber(c.failure == Failure::kNotSelected ? c.creation
+                                                                                      : 0);
 
     EXPECT_EQ(Draw(dc.handle(), content), 1);
 
     // The failure happened, to the object the case names.
-    EXPECT_EQ(portable::RefusedCreations() - refusedCreations, c.failure == Failure::kNotMade);
-    EXPECT_EQ(portable::RefusedSelections() - refusedSelections,
+    EXPECT_EQ(simulated_windows::RefusedCreations() - refusedCreations,
+              c.failure == Failure::kNotMade);
+    EXPECT_EQ(simulated_windows::RefusedSelections() - refusedSelections,
               c.failure == Failure::kNotSelected);
-    std::vector<portable::Operation> creations;
-    for (const portable::Operation& op : portable::Operations()) {
+    std::vector<simulated_windows::Operation> creations;
+    for (const simulated_windows::Operation& op : simulated_windows::Operations()) {
       if (op.kind == OpKind::kCreateSolidBrush || op.kind == OpKind::kCreatePen)
         creations.push_back(op);
     }
     ASSERT_EQ(creations.size(), 3u);
-    const portable::Operation& failed = creations[static_cast<size_t>(c.creation - 1)];
+    const simulated_windows::Operation& failed = creations[static_cast<size_t>(c.creation - 1)];
     EXPECT_EQ(failed.kind, c.kind);
     EXPECT_EQ(failed.colour, c.colour);
     EXPECT_EQ(failed.object == nullptr, c.failure == Failure::kNotMade);
@@ -173,8 +175,8 @@ TEST_F(AllocationSweepTest, DrawingObjectsFailingOneByOne) {
     EXPECT_EQ(dc.state().brush, before.brush);
     EXPECT_EQ(dc.state().originX, 0);
     EXPECT_EQ(dc.state().saveDepth, 0);
-    EXPECT_EQ(portable::LiveDrawingObjects(), 0);
-    EXPECT_EQ(portable::RefusedDeletions(), 0);
+    EXPECT_EQ(simulated_windows::LiveDrawingObjects(), 0);
+    EXPECT_EQ(simulated_windows::RefusedDeletions(), 0);
   }
 }
 

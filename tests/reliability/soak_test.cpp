@@ -16,22 +16,22 @@ TEST_F(SoakTest, HundredThousandPaintsStayFlat) {
   WriteFile(dir() / "200301.MEQ", "only line\n");
   const std::string paths[] = {HostPathOf("200212.MEQ"), HostPathOf("200301.MEQ"),
                                HostPathOf("2002.MEQ"), HostPathOf("200213.MEQ")};
-  portable::SetRecording(false);
-  portable::BalloonHost host;
+  simulated_windows::SetRecording(false);
+  host_sim::BalloonHost host;
   int64_t peakAllocations = 0;
   int64_t peakBytes = 0;
   size_t registration = 0;
   while (host.paints() < 100000) {
     RegistTargetFile(paths[registration++ % 4].c_str());
     host.Paint();
-    portable::Advance(2500 + 600 * 200);  // about 200 ticks, each painting at once
-    peakAllocations = std::max(peakAllocations, portable::LiveAllocations());
-    peakBytes = std::max(peakBytes, portable::LiveAllocatedBytes());
-    ASSERT_EQ(portable::LiveDrawingObjects(), 0);
+    simulated_windows::Advance(2500 + 600 * 200);  // about 200 ticks, each painting at once
+    peakAllocations = std::max(peakAllocations, simulated_windows::LiveAllocations());
+    peakBytes = std::max(peakBytes, simulated_windows::LiveAllocatedBytes());
+    ASSERT_EQ(simulated_windows::LiveDrawingObjects(), 0);
   }
   EXPECT_LE(peakAllocations, 2);  // the path copy and the grid
   EXPECT_LT(peakBytes, 512);
-  EXPECT_EQ(portable::RefusedDeletions(), 0);
+  EXPECT_EQ(simulated_windows::RefusedDeletions(), 0);
 }
 
 }  // namespace

@@ -6,25 +6,25 @@
 #include <iterator>
 
 void PluginTest::SetUp() {
-  portable::ResetSimulation();
+  simulated_windows::ResetSimulation();
   pluginState = kInitialPluginState;  // as a freshly mapped image holds it
-  portable::LoadPlugin();
+  host_sim::LoadPlugin();
   std::string pattern = (std::filesystem::temp_directory_path() / "meq-test-XXXXXX").string();
   ASSERT_NE(mkdtemp(pattern.data()), nullptr);
   dir_ = pattern;
 }
 
 void PluginTest::TearDown() {
-  portable::UnloadPlugin();
-  EXPECT_EQ(portable::LiveAllocations(), 0) << "heap blocks leaked";
-  EXPECT_EQ(portable::LiveDrawingObjects(), 0) << "drawing objects leaked";
-  EXPECT_EQ(portable::RefusedDeletions(), 0) << "an object was deleted while selected";
+  host_sim::UnloadPlugin();
+  EXPECT_EQ(simulated_windows::LiveAllocations(), 0) << "heap blocks leaked";
+  EXPECT_EQ(simulated_windows::LiveDrawingObjects(), 0) << "drawing objects leaked";
+  EXPECT_EQ(simulated_windows::RefusedDeletions(), 0) << "an object was deleted while selected";
   std::error_code ignored;
   std::filesystem::remove_all(dir_, ignored);
 }
 
 std::string PluginTest::HostPathOf(std::string_view fileName) const {
-  return portable::HostPath(dir_.string()) + "\\" + std::string(fileName);
+  return simulated_windows::HostPath(dir_.string()) + "\\" + std::string(fileName);
 }
 
 void PluginTest::WriteFile(const std::filesystem::path& path, std::string_view bytes) {

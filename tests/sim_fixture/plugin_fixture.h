@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "host_sim/balloon_host.h"
-#include "platform/portable/simulated_host.h"
+#include "platform/portable/simulated_windows.h"
 #include "plugin/exports.h"
 #include "plugin/plugin_state.h"
 

@@ -2,9 +2,9 @@
 
 namespace recorded {
 
-std::vector<portable::Operation> OfKind(portable::OpKind kind) {
-  std::vector<portable::Operation> found;
-  for (const portable::Operation& op : portable::Operations()) {
+std::vector<simulated_windows::Operation> OfKind(simulated_windows::OpKind kind) {
+  std::vector<simulated_windows::Operation> found;
+  for (const simulated_windows::Operation& op : simulated_windows::Operations()) {
     if (op.kind == kind)
       found.push_back(op);
   }
@@ -13,7 +13,7 @@ std::vector<portable::Operation> OfKind(portable::OpKind kind) {
 
 std::vector<DrawnText> Texts() {
   std::vector<DrawnText> texts;
-  for (const portable::Operation& op : OfKind(portable::OpKind::kDrawText)) {
+  for (const simulated_windows::Operation& op : OfKind(simulated_windows::OpKind::kDrawText)) {
     texts.push_back(
         {op.text, op.rect, -op.state.originX, -op.state.originY, op.state.textColour, op.format});
   }

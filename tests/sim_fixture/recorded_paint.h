@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/portable/simulated_host.h"
+#include "platform/portable/simulated_windows.h"
 
 namespace recorded {
 
-std::vector<portable::Operation> OfKind(portable::OpKind kind);
+std::vector<simulated_windows::Operation> OfKind(simulated_windows::OpKind kind);
 
 struct DrawnText {
   std::string text;

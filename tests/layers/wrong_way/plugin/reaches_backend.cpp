@@ -2,4 +2,4 @@
 #include "calendar/calendar_date.h"
 #include "painting/palette.h"
 #include "platform/platform.h"
-#include "platform/portable/simulated_host.h"
+#include "platform/portable/simulated_windows.h"

@@ -1,3 +1,3 @@
 // A backend that climbs up to the painting: refused.
 #include "../../painting/palette.h"
-#include "simulated_host.h"
+#include "simulated_windows.h"

@@ -16,7 +16,7 @@
 
 #include "platform.h"
 
-namespace portable {
+namespace simulated_windows {
 
 // Back to a fresh host: no windows, timers, drawing objects or records; clock at 0; every
 // allocation succeeds; CP932 lead bytes; UTC date 11 December 2002. Device contexts made
@@ -226,4 +226,4 @@ void FailFileReadsAfter(int64_t bytes);
 // native path into the host's form, for tests that register files in a temporary directory.
 std::string HostPath(const std::string& nativePath);
 
-}  // namespace portable
+}  // namespace simulated_windows
