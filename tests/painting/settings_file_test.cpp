@@ -12,6 +12,7 @@
 
 #include "tests/calendar/date_matchers.h"
 #include "tests/calendar/published_holidays.h"
+#include "tests/cross_backend/utf16_bytes.h"
 #include "tests/sim_fixture/plugin_fixture.h"
 #include "tests/sim_fixture/recorded_paint.h"
 
@@ -94,13 +95,9 @@ std::map<int, platform::Colour> May2009(std::map<int, platform::Colour> changed 
 const std::map<int, platform::Colour> kMay2009Rules2002 = May2009();
 const std::map<int, platform::Colour> kMay2009CurrentLaw = May2009({{6, kGreen}});
 
-std::string Utf16Le(const std::u16string& text) {
-  std::string bytes = "\xFF\xFE";
-  for (char16_t unit : text) {
-    bytes += static_cast<char>(unit & 0xFF);
-    bytes += static_cast<char>(unit >> 8);
-  }
-  return bytes;
+// A file saved as UTF-16 little endian with its mark (Notepad's "Unicode").
+std::string Utf16Le(std::u16string_view text) {
+  return "\xFF\xFE" + Utf16Bytes(text, false);
 }
 
 // A comment line that pads a file.

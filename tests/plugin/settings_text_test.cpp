@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "plugin/settings_text.h"
+#include "tests/cross_backend/utf16_bytes.h"
 
 using namespace std::string_literals;
 
@@ -66,13 +67,9 @@ constexpr HolidayRules k2002 = HolidayRules::kRulesOf2002;
 constexpr HolidayRules kCurrent = HolidayRules::kCurrentLaw;
 const Read kDefaults{k2002, {}, {}};
 
-std::string Utf16Le(const std::u16string& text) {
-  std::string bytes = "\xFF\xFE";
-  for (char16_t unit : text) {
-    bytes += static_cast<char>(unit & 0xFF);
-    bytes += static_cast<char>(unit >> 8);
-  }
-  return bytes;
+// A file saved as UTF-16 little endian with its mark (Notepad's "Unicode").
+std::string Utf16Le(std::u16string_view text) {
+  return "\xFF\xFE" + Utf16Bytes(text, false);
 }
 
 // The example of the readme, its note 創立記念日 in each encoding.
