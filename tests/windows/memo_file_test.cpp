@@ -79,30 +79,13 @@ TEST_F(MemoFile, SavesNeverFailWhileThePluginPaints) {
   ASSERT_TRUE(SaveByRename(Memo(), versions[0]));
   ASSERT_EQ(plugin_.RegistTargetFile(Memo().c_str()), 1);
 
-  std::atomic<bool> renaming{true};
-  std::atomic<bool> saving{true};
-  std::atomic<int> failedRenames{0};
-  std::atomic<int> failedRewrites{0};
-  std::thread editor([&] {
-    for (int save = 1; save <= 150; ++save) {
-      ::Sleep(20);
-      if (!SaveByRename(Memo(), versions[save % 2]))
-        ++failedRenames;
-    }
-    renaming = false;
-    for (int save = 1; save <= 100; ++save) {
-      ::Sleep(20);
-      if (!SaveInPlace(Memo(), versions[save % 2]))
-        ++failedRewrites;
-    }
-    saving = false;
-  });
+  EditorSaves editor(Memo(), versions);
 
   Canvas painted(400, 100);
   int paints = 0;
   int mixed = 0;
-  while (saving) {
-    const bool checked = renaming;
+  while (editor.saving()) {
+    const bool checked = editor.renaming();
     Paint(painted);
     ++paints;
     if (!checked)
@@ -113,9 +96,9 @@ TEST_F(MemoFile, SavesNeverFailWhileThePluginPaints) {
     if (!whole && mixed++ == 0)
       painted.Save("memo-mixed.bmp");
   }
-  editor.join();
-  EXPECT_EQ(failedRenames, 0) << "of 150 saves by rename";
-  EXPECT_EQ(failedRewrites, 0) << "of 100 saves in place";
+  editor.Finish();
+  EXPECT_EQ(editor.failedRenames(), 0) << "of 150 saves by rename";
+  EXPECT_EQ(editor.failedRewrites(), 0) << "of 100 saves in place";
   EXPECT_EQ(mixed, 0) << "of " << paints << " paints";
   EXPECT_GT(paints, 250);
 }

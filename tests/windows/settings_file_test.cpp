@@ -110,35 +110,20 @@ TEST_F(SettingsFile, SavesNeverFailWhileThePluginPaints) {
   }
   ASSERT_FALSE(pictures[0].SameArea(pictures[1], kCalendar));
 
-  std::atomic<bool> saving{true};
-  std::atomic<int> failedRenames{0};
-  std::atomic<int> failedRewrites{0};
-  std::thread editor([&] {
-    for (int save = 1; save <= 150; ++save) {
-      ::Sleep(20);
-      if (!SaveByRename(Settings(), versions[save % 2]))
-        ++failedRenames;
-    }
-    for (int save = 1; save <= 100; ++save) {
-      ::Sleep(20);
-      if (!SaveInPlace(Settings(), versions[save % 2]))
-        ++failedRewrites;
-    }
-    saving = false;
-  });
+  EditorSaves editor(Settings(), versions);
   Canvas painted(400, 170);
   int paints = 0;
   int others = 0;
-  while (saving) {
+  while (editor.saving()) {
     Paint(painted);
     ++paints;
     if (!painted.SameArea(pictures[0], kCalendar) && !painted.SameArea(pictures[1], kCalendar) &&
         others++ == 0)
       painted.Save("settings-other.bmp");
   }
-  editor.join();
-  EXPECT_EQ(failedRenames, 0) << "of 150 saves by rename";
-  EXPECT_EQ(failedRewrites, 0) << "of 100 saves in place";
+  editor.Finish();
+  EXPECT_EQ(editor.failedRenames(), 0) << "of 150 saves by rename";
+  EXPECT_EQ(editor.failedRewrites(), 0) << "of 100 saves in place";
   EXPECT_EQ(others, 0) << "of " << paints << " paints";
   EXPECT_GT(paints, 250);
   Paint(painted);

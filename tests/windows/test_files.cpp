@@ -118,3 +118,19 @@ std::string BesideThisProgram(const std::string& fileName) {
   path.erase(path.find_last_of('\\') + 1);  // npos + 1: nothing left
   return path + fileName;
 }
+
+EditorSaves::EditorSaves(const std::string& path, const std::string (&versions)[2])
+    : editor_([this, path, &versions] {
+        for (int save = 1; save <= kRenames; ++save) {
+          ::Sleep(20);
+          if (!SaveByRename(path, versions[save % 2]))
+            ++failedRenames_;
+        }
+        renaming_ = false;
+        for (int save = 1; save <= kRewrites; ++save) {
+          ::Sleep(20);
+          if (!SaveInPlace(path, versions[save % 2]))
+            ++failedRewrites_;
+        }
+        saving_ = false;
+      }) {}
