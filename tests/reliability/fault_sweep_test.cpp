@@ -45,35 +45,7 @@ std::string ColourName(platform::Colour colour, platform::Colour host) {
   return "other";
 }
 
-// What a paint put on the device context, in the order it was drawn: the panels with the
-// colours of their pen and brush, and the texts with their place on the device, colour, format
-// and encoding. Two paints that record the same picture look the same.
-using Picture = std::vector<std::string>;
-
-std::string ObjectColour(platform::DrawingObject object) {
-  const simulated_windows::ObjectInfo* info = simulated_windows::DescribeObject(object);
-  if (info == nullptr)
-    return "none";
-  return (info->stock ? "host's " : "") + std::to_string(info->colour);
-}
-
-Picture RecordedPicture() {
-  Picture picture;
-  for (const simulated_windows::Operation& op :
-       recorded::OfKind(simulated_windows::OpKind::kRoundRect)) {
-    picture.push_back("panel " + std::to_string(op.rect.left) + "," + std::to_string(op.rect.top) +
-                      "," + std::to_string(op.rect.right) + "," + std::to_string(op.rect.bottom) +
-                      " pen " + ObjectColour(op.state.pen) + " brush " +
-                      ObjectColour(op.state.brush));
-  }
-  for (const recorded::DrawnText& text : recorded::Texts()) {
-    picture.push_back("text " + text.text + " at " + std::to_string(text.deviceLeft) + "," +
-                      std::to_string(text.deviceTop) + " " + std::to_string(text.rect.right) + "x" +
-                      std::to_string(text.rect.bottom) + " colour " + std::to_string(text.colour) +
-                      " format " + std::to_string(text.format));
-  }
-  return picture;
-}
+using recorded::Picture;
 
 class FaultSweep : public PluginTest, public testing::WithParamInterface<Step> {
  protected:
@@ -111,7 +83,7 @@ class FaultSweep : public PluginTest, public testing::WithParamInterface<Step> {
     platform::SetTextColor(dc.handle(), kHostTextColour);
     simulated_windows::ClearOperations();
     EXPECT_EQ(Draw(dc.handle(), kContent), 1);
-    return RecordedPicture();
+    return recorded::PaintedPicture();
   }
 
   // The memo reader keeps what it read until the file's size or last-write time changes, and so
