@@ -8,7 +8,9 @@
 //
 // Input: byte 0 chooses the call, byte 1 the mode, the month, the number of ticks and whether
 // there is a settings file, bytes 2 and 3 the n (1 to 1024), bytes 4 and 5 the balloon's size,
-// byte 6 today's date; the rest is the memo file.
+// byte 6 today's date; the rest is the memo file. The call is the one at that place (modulo
+// their number) among the calls that can fail, in the order of platform_calls.h; each seed is
+// named after the call it chooses, failing once or from the first call on.
 #include <cstddef>
 #include <cstdint>
 #include <string>
