@@ -223,7 +223,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (earlierMemos && !expected.companions.empty())
       sandbox.PlaceEarlierMemo(expected.companions.front());
     if (failing != kNone)
-      simulated_windows::FailAllocationNumber(failing);
+      simulated_windows::FailCall(simulated_windows::PlatformCall::HeapAllocate, failing);
     const int32_t result = RegistTargetFile(paths[i].c_str());
     fuzzing::CheckRegistration(result);
     CheckAgainst(expected, result, paths[i]);

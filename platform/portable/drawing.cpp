@@ -3,6 +3,7 @@
 #include <deque>
 #include <vector>
 
+#include "call_gate.h"
 #include "platform.h"
 #include "simulated_windows.h"
 #include "simulation_internal.h"
@@ -31,12 +32,6 @@ struct DrawingState {
   bool recording = true;
   int64_t live = 0;
   int64_t refusedDeletions = 0;
-  int64_t creations = 0;
-  int64_t failCreation = 0;  // absolute creation number that fails; 0: none
-  int64_t refusedCreations = 0;
-  int64_t unselectableCreation = 0;  // absolute creation number whose object cannot be selected
-  platform::DrawingObject unselectable = nullptr;
-  int64_t refusedSelections = 0;
   platform::DrawingObject stockPen = nullptr;
   platform::DrawingObject stockBrush = nullptr;
 };
@@ -103,39 +98,40 @@ bool IsSelectedAnywhere(platform::DrawingObject object) {
   return false;
 }
 
-platform::DrawingObject Create(const ObjectInfo& info, OpKind kind) {
-  DrawingState& drawing = Drawing();
-  const int64_t number = ++drawing.creations;
-  platform::DrawingObject object = nullptr;
-  if (number == drawing.failCreation) {
-    ++drawing.refusedCreations;
-  } else {
-    object = NewObject(info);
-    ++drawing.live;
-    if (number == drawing.unselectableCreation)
-      drawing.unselectable = object;
-  }
+// A creation as it is recorded, before the gate may fail it: with its colour and no object yet.
+Operation& RecordCreation(OpKind kind, platform::Colour colour) {
   Operation& op = Record(kind, nullptr);
+  op.colour = colour;
+  return op;
+}
+
+platform::DrawingObject Create(Operation& op, const ObjectInfo& info) {
+  platform::DrawingObject object = NewObject(info);
+  ++Drawing().live;
   op.object = object;
-  op.colour = info.colour;
   return object;
 }
 
-// DrawTextCp932 and DrawTextUtf8: the bytes as passed and the encoding they were drawn in.
-int32_t RecordText(platform::DeviceContext dc, TextEncoding encoding, const char* text,
-                   int32_t length, platform::Rect* rect, uint32_t format) {
+// DrawTextCp932 and DrawTextUtf8: the bytes as passed and the encoding they were drawn in;
+// false when there is nothing to draw with or into.
+bool RecordText(platform::DeviceContext dc, TextEncoding encoding, const char* text, int32_t length,
+                platform::Rect* rect, uint32_t format) {
   auto* context = Context(dc);
   Operation& op = Record(OpKind::kDrawText, context);
   if (context == nullptr || text == nullptr || rect == nullptr)
-    return 0;
+    return false;
   const size_t bytes = length < 0 ? std::strlen(text) : static_cast<size_t>(length);
   if (Drawing().recording)
     op.text.assign(text, bytes);
   op.encoding = encoding;
   op.rect = *rect;
   op.format = format;
-  return 12;  // the height of one line of the host's font, which the plug-in never reads
+  return true;
 }
+
+// What DrawText answers: the height of one line of the host's font, which the plug-in never
+// reads.
+constexpr int32_t kTextHeight = 12;
 
 }  // namespace
 
@@ -176,18 +172,6 @@ int64_t LiveDrawingObjects() {
 int64_t RefusedDeletions() {
   return Drawing().refusedDeletions;
 }
-void FailObjectCreationNumber(int64_t n) {
-  Drawing().failCreation = n > 0 ? Drawing().creations + n : 0;
-}
-void FailSelectingCreationNumber(int64_t n) {
-  Drawing().unselectableCreation = n > 0 ? Drawing().creations + n : 0;
-}
-int64_t RefusedCreations() {
-  return Drawing().refusedCreations;
-}
-int64_t RefusedSelections() {
-  return Drawing().refusedSelections;
-}
 const std::vector<Operation>& Operations() {
   return Drawing().operations;
 }
@@ -206,12 +190,6 @@ void ResetDrawing() {
   drawing.recording = true;
   drawing.live = 0;
   drawing.refusedDeletions = 0;
-  drawing.creations = 0;
-  drawing.failCreation = 0;
-  drawing.refusedCreations = 0;
-  drawing.unselectableCreation = 0;
-  drawing.unselectable = nullptr;
-  drawing.refusedSelections = 0;
   // Objects are kept (contexts made before may still select them); only new ones are counted.
   // Contexts made before the reset start over with the stock objects.
   for (RecordingDeviceContext::Impl* context : drawing.contexts) {
@@ -230,14 +208,20 @@ namespace platform {
 using simulated_windows::ObjectKind;
 using simulated_windows::OpKind;
 
+// Each drawing call is recorded before it passes the gate, so that the record shows the calls
+// that failed as well.
+
 DrawingObject CreateSolidBrush(Colour colour) {
-  return simulated_windows::Create({ObjectKind::kBrush, colour, 0, 0, false, false},
-                                   OpKind::kCreateSolidBrush);
+  simulated_windows::Operation& op =
+      simulated_windows::RecordCreation(OpKind::kCreateSolidBrush, colour);
+  MEQ_PLATFORM_GATE(CreateSolidBrush);
+  return simulated_windows::Create(op, {ObjectKind::kBrush, colour, 0, 0, false, false});
 }
 
 DrawingObject CreatePen(int32_t style, int32_t width, Colour colour) {
-  return simulated_windows::Create({ObjectKind::kPen, colour, style, width, false, false},
-                                   OpKind::kCreatePen);
+  simulated_windows::Operation& op = simulated_windows::RecordCreation(OpKind::kCreatePen, colour);
+  MEQ_PLATFORM_GATE(CreatePen);
+  return simulated_windows::Create(op, {ObjectKind::kPen, colour, style, width, false, false});
 }
 
 DrawingObject SelectObject(DeviceContext dc, DrawingObject object) {
@@ -245,12 +229,9 @@ DrawingObject SelectObject(DeviceContext dc, DrawingObject object) {
   simulated_windows::ObjectInfo* info = simulated_windows::Object(object);
   simulated_windows::Operation& op = simulated_windows::Record(OpKind::kSelectObject, context);
   op.object = object;
+  MEQ_PLATFORM_GATE(SelectObject);
   if (context == nullptr || info == nullptr || info->deleted)
     return nullptr;
-  if (object == simulated_windows::Drawing().unselectable) {
-    ++simulated_windows::Drawing().refusedSelections;
-    return nullptr;
-  }
   DrawingObject& slot = info->kind == ObjectKind::kPen ? context->state.pen : context->state.brush;
   DrawingObject previous = slot;
   slot = object;
@@ -260,6 +241,7 @@ DrawingObject SelectObject(DeviceContext dc, DrawingObject object) {
 bool DeleteObject(DrawingObject object) {
   simulated_windows::Operation& op = simulated_windows::Record(OpKind::kDeleteObject, nullptr);
   op.object = object;
+  MEQ_PLATFORM_GATE(DeleteObject);
   simulated_windows::ObjectInfo* info = simulated_windows::Object(object);
   if (info == nullptr || info->deleted || info->stock)
     return false;
@@ -270,9 +252,6 @@ bool DeleteObject(DrawingObject object) {
   }
   info->deleted = true;
   --simulated_windows::Drawing().live;
-  if (object == simulated_windows::Drawing().unselectable)
-    simulated_windows::Drawing().unselectable =
-        nullptr;  // its handle may be reused by a new object
   simulated_windows::Drawing().freeSlots.push_back(reinterpret_cast<uintptr_t>(object) - 1);
   return true;
 }
@@ -284,6 +263,7 @@ bool RoundRect(DeviceContext dc, int32_t left, int32_t top, int32_t right, int32
   op.rect = Rect{left, top, right, bottom};
   op.args[0] = ellipseWidth;
   op.args[1] = ellipseHeight;
+  MEQ_PLATFORM_GATE(RoundRect);
   return context != nullptr;
 }
 
@@ -291,6 +271,7 @@ Colour SetTextColor(DeviceContext dc, Colour colour) {
   auto* context = simulated_windows::Context(dc);
   simulated_windows::Operation& op = simulated_windows::Record(OpKind::kSetTextColor, context);
   op.colour = colour;
+  MEQ_PLATFORM_GATE(SetTextColor);
   if (context == nullptr)
     return 0xFFFFFFFF;  // CLR_INVALID
   Colour previous = context->state.textColour;
@@ -300,19 +281,24 @@ Colour SetTextColor(DeviceContext dc, Colour colour) {
 
 int32_t DrawTextCp932(DeviceContext dc, const char* text, int32_t length, Rect* rect,
                       uint32_t format) {
-  return simulated_windows::RecordText(dc, simulated_windows::TextEncoding::kCp932, text, length,
-                                       rect, format);
+  const bool drawn = simulated_windows::RecordText(dc, simulated_windows::TextEncoding::kCp932,
+                                                   text, length, rect, format);
+  MEQ_PLATFORM_GATE(DrawTextCp932);
+  return drawn ? simulated_windows::kTextHeight : 0;
 }
 
 int32_t DrawTextUtf8(DeviceContext dc, const char* text, int32_t length, Rect* rect,
                      uint32_t format) {
-  return simulated_windows::RecordText(dc, simulated_windows::TextEncoding::kUtf8, text, length,
-                                       rect, format);
+  const bool drawn = simulated_windows::RecordText(dc, simulated_windows::TextEncoding::kUtf8, text,
+                                                   length, rect, format);
+  MEQ_PLATFORM_GATE(DrawTextUtf8);
+  return drawn ? simulated_windows::kTextHeight : 0;
 }
 
 int32_t SaveDC(DeviceContext dc) {
   auto* context = simulated_windows::Context(dc);
   simulated_windows::Record(OpKind::kSaveDC, context);
+  MEQ_PLATFORM_GATE(SaveDC);
   if (context == nullptr)
     return 0;
   context->saved.push_back(context->state);
@@ -324,6 +310,7 @@ bool RestoreDC(DeviceContext dc, int32_t savedState) {
   auto* context = simulated_windows::Context(dc);
   simulated_windows::Operation& op = simulated_windows::Record(OpKind::kRestoreDC, context);
   op.args[0] = savedState;
+  MEQ_PLATFORM_GATE(RestoreDC);
   if (context == nullptr)
     return false;
   const int32_t depth = static_cast<int32_t>(context->saved.size());
@@ -336,6 +323,7 @@ bool RestoreDC(DeviceContext dc, int32_t savedState) {
 }
 
 ClipRegion GetClipBox(DeviceContext dc, Rect* box) {
+  MEQ_PLATFORM_GATE(GetClipBox);
   auto* context = simulated_windows::Context(dc);
   if (context == nullptr || box == nullptr || context->clipRegion == ClipRegion::kError)
     return ClipRegion::kError;
@@ -357,6 +345,7 @@ bool OffsetWindowOrg(DeviceContext dc, int32_t dx, int32_t dy) {
   simulated_windows::Operation& op = simulated_windows::Record(OpKind::kOffsetWindowOrg, context);
   op.args[0] = dx;
   op.args[1] = dy;
+  MEQ_PLATFORM_GATE(OffsetWindowOrg);
   if (context == nullptr)
     return false;
   context->state.originX = WrappingAdd(context->state.originX, dx);

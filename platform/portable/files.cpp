@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "call_gate.h"
 #include "double_byte_text.h"
 #include "platform.h"
 #include "simulated_windows.h"
@@ -68,8 +69,8 @@ int64_t OpenFiles() {
   return internal::Files().openFiles;
 }
 
-void FailFileReadsAfter(int64_t bytes) {
-  internal::Files().failReadsAfter = bytes;
+void SetReadableBytes(int64_t bytes) {
+  internal::Files().readableBytes = bytes;
 }
 
 void SetFileSandbox(const char* directory) {
@@ -99,12 +100,14 @@ File Opened(std::FILE* stream) {
 }  // namespace
 
 File OpenFile(const char* path, const char* mode) {
+  MEQ_PLATFORM_GATE(OpenFile);
   if (path == nullptr || mode == nullptr || std::strcmp(mode, "a") != 0)
     return nullptr;
   return Opened(std::fopen(simulated_windows::NativePath(path).c_str(), "ab"));
 }
 
 void CloseFile(File file) {
+  MEQ_PLATFORM_GATE(CloseFile);
   if (file == nullptr)
     return;
   std::fclose(reinterpret_cast<std::FILE*>(file));
@@ -112,6 +115,7 @@ void CloseFile(File file) {
 }
 
 bool QueryFileAttributes(const char* path, FileAttributes* attributes) {
+  MEQ_PLATFORM_GATE(QueryFileAttributes);
   struct stat status;
   if (path == nullptr || ::stat(simulated_windows::NativePath(path).c_str(), &status) != 0 ||
       !S_ISREG(status.st_mode)) {
@@ -126,6 +130,7 @@ bool QueryFileAttributes(const char* path, FileAttributes* attributes) {
 // POSIX lets a file be renamed over, truncated or removed while it is open, so the sharing that
 // Windows must be asked for is there already.
 File OpenFileShared(const char* path) {
+  MEQ_PLATFORM_GATE(OpenFileShared);
   if (path == nullptr)
     return nullptr;
   File file = Opened(std::fopen(simulated_windows::NativePath(path).c_str(), "rb"));
@@ -135,18 +140,20 @@ File OpenFileShared(const char* path) {
 }
 
 bool SeekFile(File file, uint64_t offset) {
+  MEQ_PLATFORM_GATE(SeekFile);
   return file != nullptr && offset <= static_cast<uint64_t>(INT64_MAX) &&
          ::fseeko(reinterpret_cast<std::FILE*>(file), static_cast<off_t>(offset), SEEK_SET) == 0;
 }
 
 size_t ReadFileBytes(File file, void* buffer, size_t size) {
+  MEQ_PLATFORM_GATE(ReadFileBytes);
   auto& files = simulated_windows::internal::Files();
   if (file == nullptr)
     return 0;
-  if (files.failReadsAfter >= 0) {
-    if (static_cast<uint64_t>(files.failReadsAfter) < size)
-      size = static_cast<size_t>(files.failReadsAfter);
-    files.failReadsAfter -= static_cast<int64_t>(size);
+  if (files.readableBytes >= 0) {
+    if (static_cast<uint64_t>(files.readableBytes) < size)
+      size = static_cast<size_t>(files.readableBytes);
+    files.readableBytes -= static_cast<int64_t>(size);
   }
   return std::fread(buffer, 1, size, reinterpret_cast<std::FILE*>(file));
 }

@@ -1,10 +1,11 @@
-// Heap with failure injection, the lead-byte test, the UTC clock and the module's path.
+// The counted heap, the lead-byte test, the UTC clock and the module's path.
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
 #include <unordered_map>
 
+#include "call_gate.h"
 #include "platform.h"
 #include "simulated_windows.h"
 #include "simulation_internal.h"
@@ -13,9 +14,6 @@ namespace simulated_windows {
 namespace {
 
 struct HeapState {
-  int64_t requested = 0;
-  int64_t failNumber = 0;  // absolute request number that fails; 0: none
-  int64_t failFrom = 0;    // absolute request number from which all fail; 0: none
   int64_t liveBytes = 0;
   std::unordered_map<void*, size_t> live;
 };
@@ -40,15 +38,6 @@ SystemState& System() {
 
 }  // namespace
 
-void FailAllocationNumber(int64_t n) {
-  Heap().failNumber = n > 0 ? Heap().requested + n : 0;
-}
-void FailAllocationsFrom(int64_t n) {
-  Heap().failFrom = n > 0 ? Heap().requested + n : 0;
-}
-int64_t AllocationsRequested() {
-  return Heap().requested;
-}
 int64_t LiveAllocations() {
   return static_cast<int64_t>(Heap().live.size());
 }
@@ -74,14 +63,6 @@ void SetModuleFilePath(platform::Module module, const std::string& hostPath) {
 
 namespace internal {
 
-void ResetHeap() {
-  HeapState& heap = Heap();
-  // Blocks still live stay counted: a leak shows in every later count, not only in its own test.
-  heap.requested = 0;
-  heap.failNumber = 0;
-  heap.failFrom = 0;
-}
-
 void ResetSystem() {
   System() = SystemState{};
 }
@@ -92,11 +73,8 @@ void ResetSystem() {
 namespace platform {
 
 void* HeapAllocate(size_t bytes) {
+  MEQ_PLATFORM_GATE(HeapAllocate);
   auto& heap = simulated_windows::Heap();
-  const int64_t number = ++heap.requested;
-  if (number == heap.failNumber || (heap.failFrom != 0 && number >= heap.failFrom)) {
-    return nullptr;
-  }
   void* block = std::malloc(bytes != 0 ? bytes : 1);
   if (block == nullptr)
     return nullptr;
@@ -106,6 +84,7 @@ void* HeapAllocate(size_t bytes) {
 }
 
 void HeapRelease(void* block) {
+  MEQ_PLATFORM_GATE(HeapRelease);
   if (block == nullptr)
     return;
   auto& heap = simulated_windows::Heap();
@@ -118,18 +97,21 @@ void HeapRelease(void* block) {
 }
 
 bool IsDBCSLeadByte(uint8_t byte) {
+  MEQ_PLATFORM_GATE(IsDBCSLeadByte);
   if (simulated_windows::System().codePage != simulated_windows::CodePage::kCp932)
     return false;
   return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
 void GetSystemUtcDate(int32_t& year, int32_t& month, int32_t& day) {
+  MEQ_PLATFORM_GATE(GetSystemUtcDate);
   year = simulated_windows::System().todayYear;
   month = simulated_windows::System().todayMonth;
   day = simulated_windows::System().todayDay;
 }
 
 bool GetModuleFilePath(Module module, char* buffer, size_t size) {
+  MEQ_PLATFORM_GATE(GetModuleFilePath);
   const auto& paths = simulated_windows::System().modulePaths;
   const auto found = module != nullptr ? paths.find(module) : paths.end();
   if (found == paths.end() || found->second.size() >= size)

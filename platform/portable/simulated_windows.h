@@ -5,7 +5,7 @@
 // operation with the state it ran in, drawing objects that are counted while they live, top-level
 // windows in Z order with properties and an owning thread (which may change while the plug-in
 // looks them up), timers on a virtual clock, a settable UTC date, a settable lead-byte test and a
-// heap that can be told to fail.
+// counted heap. Every call of platform.h passes one gate, which counts it and can make it fail.
 #pragma once
 
 #include <cstdint>
@@ -15,20 +15,44 @@
 #include <vector>
 
 #include "platform.h"
+#include "platform_calls.h"
 
 namespace simulated_windows {
 
-// Back to a fresh host: no windows, timers, drawing objects or records; clock at 0; every
-// allocation succeeds; CP932 lead bytes; UTC date 11 December 2002. Device contexts made
-// before stay usable, with their state as it was.
+// Back to a fresh host: no windows, timers, drawing objects or records; clock at 0; no call
+// counted or failing; CP932 lead bytes; UTC date 11 December 2002. Device contexts made before
+// stay usable, with their state as it was.
 void ResetSimulation();
 
+// --- The gate: every call of platform.h, counted, and failed on demand ---
+// One entry per call of the list in platform_calls.h, named as the call.
+enum class PlatformCall : int {
+#define MEQ_ENUMERATOR(name, failure) name,
+  MEQ_PLATFORM_CALLS(MEQ_ENUMERATOR)
+#undef MEQ_ENUMERATOR
+};
+#define MEQ_ONE_MORE(name, failure) +1
+constexpr int kPlatformCallCount = 0 MEQ_PLATFORM_CALLS(MEQ_ONE_MORE);
+#undef MEQ_ONE_MORE
+const char* NameOf(PlatformCall call);
+// False for a call that never fails (a release, a predicate, the clock).
+bool CanFail(PlatformCall call);
+
+enum class FailureMode { kOnlyTheNth, kFromTheNthOn };
+// The n-th call of `call` from now (1 = the next one) fails, or every call from the n-th on,
+// answering what the Win32 backend answers when the system call behind it fails. Each call is
+// armed on its own, so that several can fail in one scenario; arming a call again replaces its
+// arming. False, and the call no longer armed, for n < 1 and for a call that never fails.
+bool FailCall(PlatformCall call, int64_t n, FailureMode mode = FailureMode::kOnlyTheNth);
+// No call fails any more; the counts go on.
+void StopFailingCalls();
+// Calls made since the last reset, failed ones included.
+int64_t Calls(PlatformCall call);
+// Failures the gate answered since the last reset: for one call, and for all.
+int64_t InjectedFailures(PlatformCall call);
+int64_t InjectedFailures();
+
 // --- Heap ---
-// The n-th allocation from now fails (1 = the next one); 0 makes none fail.
-void FailAllocationNumber(int64_t n);
-// Every allocation from the n-th on fails (1 = from the next one); 0 makes none fail.
-void FailAllocationsFrom(int64_t n);
-int64_t AllocationsRequested();  // since the last reset
 int64_t LiveAllocations();
 int64_t LiveAllocatedBytes();
 
@@ -58,13 +82,6 @@ const ObjectInfo* DescribeObject(platform::DrawingObject object);
 int64_t LiveDrawingObjects();  // made by CreateSolidBrush or CreatePen and not yet deleted
 // DeleteObject calls refused because the object was still selected into a device context.
 int64_t RefusedDeletions();
-// Make the n-th CreateSolidBrush/CreatePen from now fail (1 = the next one); 0: none.
-void FailObjectCreationNumber(int64_t n);
-// The object of the n-th CreateSolidBrush/CreatePen from now is made, but SelectObject refuses
-// it and answers null (1 = the next one); 0: none.
-void FailSelectingCreationNumber(int64_t n);
-int64_t RefusedCreations();   // creations failed by FailObjectCreationNumber
-int64_t RefusedSelections();  // selections failed by FailSelectingCreationNumber
 
 // --- Device contexts ---
 struct DcState {
@@ -106,6 +123,7 @@ struct Operation {
   TextEncoding encoding;           // DrawText: DrawTextCp932 or DrawTextUtf8
 };
 
+// Every drawing call is recorded, a failed one too (a creation that failed records no object).
 const std::vector<Operation>& Operations();
 void ClearOperations();
 // Recording off keeps the state and the object counts but stores no operations.
@@ -219,8 +237,11 @@ void SetFileSandbox(const char* directory);
 int64_t SharedFileOpens();
 // Files open now, through OpenFile or OpenFileShared.
 int64_t OpenFiles();
-// Reads deliver this many more bytes in all and then fail, as a failing disk would; -1 lifts it.
-void FailFileReadsAfter(int64_t bytes);
+// The simulated disk: reads deliver this many more bytes in all and then fail, as from a disk
+// that goes bad under the file; -1, the default, is a sound disk. It is the medium, not a call:
+// the gate fails a whole ReadFileBytes call, which then reads nothing, while a read that reaches
+// the bad spot delivers the bytes before it, as fread does.
+void SetReadableBytes(int64_t bytes);
 
 // Host paths use backslashes; the file layer maps each separating backslash to '/'. This turns a
 // native path into the host's form, for tests that register files in a temporary directory.

@@ -1,4 +1,5 @@
 set(MEQ_PLATFORM_PORTABLE_SOURCES
+  platform/portable/call_gate.cpp
   platform/portable/drawing.cpp
   platform/portable/files.cpp
   platform/portable/heap_and_system.cpp

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "call_gate.h"
 #include "platform.h"
 #include "simulated_windows.h"
 #include "simulation_internal.h"
@@ -252,6 +253,7 @@ void ResetWindowsAndTimers() {
 namespace platform {
 
 void EnumerateWindowsOfCurrentThread(WindowVisitor visit, void* context) {
+  MEQ_PLATFORM_GATE(EnumerateWindowsOfCurrentThread);
   auto& windowing = simulated_windows::Windowing();
   ++windowing.queries.enumerations;
   // The thread's windows as they are now, highest first; what happens to windows afterwards does
@@ -273,6 +275,7 @@ void EnumerateWindowsOfCurrentThread(WindowVisitor visit, void* context) {
 }
 
 void* GetWindowProperty(Window window, const char* name) {
+  MEQ_PLATFORM_GATE(GetWindowProperty);
   simulated_windows::RunQueryHook();
   ++simulated_windows::Windowing().queries.propertyReads;
   simulated_windows::SimulatedWindow* simulated = simulated_windows::Find(window);
@@ -286,12 +289,14 @@ void* GetWindowProperty(Window window, const char* name) {
 }
 
 bool IsWindowOfCurrentThread(Window window) {
+  MEQ_PLATFORM_GATE(IsWindowOfCurrentThread);
   simulated_windows::RunQueryHook();
   ++simulated_windows::Windowing().queries.ownerChecks;
   return simulated_windows::OwnedByCallingThread(window);
 }
 
 uintptr_t SetTimer(Window window, uintptr_t timerId, uint32_t periodMs, TimerProc callback) {
+  MEQ_PLATFORM_GATE(SetTimer);
   // Windows binds a window's timers to the thread that owns the window.
   if (!simulated_windows::OwnedByCallingThread(window) || callback == nullptr)
     return 0;
@@ -313,6 +318,7 @@ uintptr_t SetTimer(Window window, uintptr_t timerId, uint32_t periodMs, TimerPro
 }
 
 bool KillTimer(Window window, uintptr_t timerId) {
+  MEQ_PLATFORM_GATE(KillTimer);
   auto& windowing = simulated_windows::Windowing();
   auto found = simulated_windows::FindTimerEntry(window, timerId);
   windowing.timerEvents.push_back(
@@ -324,6 +330,7 @@ bool KillTimer(Window window, uintptr_t timerId) {
 }
 
 bool InvalidateRect(Window window, const Rect* rect, bool erase) {
+  MEQ_PLATFORM_GATE(InvalidateRect);
   simulated_windows::SimulatedWindow* simulated = simulated_windows::Find(window);
   if (simulated == nullptr)
     return false;
@@ -334,6 +341,7 @@ bool InvalidateRect(Window window, const Rect* rect, bool erase) {
 }
 
 bool UpdateWindow(Window window) {
+  MEQ_PLATFORM_GATE(UpdateWindow);
   simulated_windows::SimulatedWindow* simulated = simulated_windows::Find(window);
   if (simulated == nullptr)
     return false;

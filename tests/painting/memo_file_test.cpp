@@ -368,13 +368,13 @@ TEST_F(MemoFileTest, AReadErrorEndsTheMemoAsAShortFileWould) {
     host_sim::BalloonHost host;  // room for 14 lines
     Save(c.memo);
     Register();
-    simulated_windows::FailFileReadsAfter(c.bytesRead);
+    simulated_windows::SetReadableBytes(c.bytesRead);
     // Round the short memo and half round again; the reads work again halfway, but the file
     // has not changed.
     const size_t paints = (read.size() + 1) * 3 / 2 + 1;
     for (size_t paint = 0; paint < paints; ++paint) {
       if (paint == paints / 2)
-        simulated_windows::FailFileReadsAfter(-1);
+        simulated_windows::SetReadableBytes(-1);
       const size_t offset = paint % (read.size() + 1);
       const Lines wanted(read.begin() + static_cast<ptrdiff_t>(offset),
                          read.begin() + static_cast<ptrdiff_t>(std::min(offset + 14, read.size())));

@@ -269,10 +269,10 @@ TEST_F(SettingsFileTest, AChangeShowsAtTheNextPaint) {
 TEST_F(SettingsFileTest, AReadErrorGivesTheDefaultsForThatPaint) {
   Register(2009, 5);  // no memo file: every read is the settings file's
   Save("[calendar]\nholidays=current\n");
-  simulated_windows::FailFileReadsAfter(12);
+  simulated_windows::SetReadableBytes(12);
   EXPECT_EQ(PaintDays(), kMay2009Rules2002);
   EXPECT_EQ(PaintDays(), kMay2009Rules2002) << "the reads still fail";
-  simulated_windows::FailFileReadsAfter(-1);
+  simulated_windows::SetReadableBytes(-1);
   EXPECT_EQ(PaintDays(), kMay2009CurrentLaw);
   EXPECT_EQ(PaintDays(), kMay2009CurrentLaw);
   EXPECT_EQ(simulated_windows::SharedFileOpens(), 3)

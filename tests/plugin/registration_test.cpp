@@ -97,9 +97,9 @@ TEST_F(RegistrationTest, EachOutcomeHasItsResultPathGridAndCompanionFiles) {
     for (const auto& file : fs::directory_iterator(dir()))
       fs::remove(file.path());
 
-    simulated_windows::FailAllocationNumber(c.failing);
+    simulated_windows::FailCall(simulated_windows::PlatformCall::HeapAllocate, c.failing);
     EXPECT_EQ(RegistTargetFile(c.path.c_str()), c.result);
-    simulated_windows::FailAllocationNumber(0);
+    simulated_windows::StopFailingCalls();
     if (c.pathKept)
       EXPECT_STREQ(pluginState.targetPath, c.path.c_str());
     else

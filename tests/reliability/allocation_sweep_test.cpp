@@ -14,6 +14,7 @@
 namespace {
 
 using simulated_windows::OpKind;
+using simulated_windows::PlatformCall;
 
 class AllocationSweepTest : public PluginTest {
  protected:
@@ -31,10 +32,10 @@ TEST_F(AllocationSweepTest, Registration) {
     SCOPED_TRACE(failing);
     RegistTargetFile("");
     RemoveCompanions();
-    const int64_t before = simulated_windows::AllocationsRequested();
-    simulated_windows::FailAllocationNumber(failing);
+    const int64_t before = simulated_windows::Calls(PlatformCall::HeapAllocate);
+    simulated_windows::FailCall(PlatformCall::HeapAllocate, failing);
     const int32_t result = RegistTargetFile(path.c_str());
-    const int64_t used = simulated_windows::AllocationsRequested() - before;
+    const int64_t used = simulated_windows::Calls(PlatformCall::HeapAllocate) - before;
     if (used < failing) {
       // Nothing failed: the full registration.
       EXPECT_EQ(result, 1);
@@ -75,12 +76,13 @@ TEST_F(AllocationSweepTest, PaintsNeedNoHeap) {
   WriteFile(dir() / "200212.MEQ", "P\nQ\n");
   host_sim::BalloonHost host;
   ASSERT_EQ(RegistTargetFile(HostPathOf("200212.MEQ").c_str()), 1);
-  const int64_t before = simulated_windows::AllocationsRequested();
-  simulated_windows::FailAllocationsFrom(1);
+  const int64_t before = simulated_windows::Calls(PlatformCall::HeapAllocate);
+  simulated_windows::FailCall(PlatformCall::HeapAllocate, 1,
+                              simulated_windows::FailureMode::kFromTheNthOn);
   for (int paint = 0; paint < 3; ++paint)
     host.Paint();
   simulated_windows::Advance(5000);
-  EXPECT_EQ(simulated_windows::AllocationsRequested(), before);
+  EXPECT_EQ(simulated_windows::Calls(PlatformCall::HeapAllocate), before);
   EXPECT_GT(host.paints(), 3);
 }
 
@@ -94,17 +96,22 @@ TEST_F(AllocationSweepTest, DrawingObjectsFailingOneByOne) {
     Failure failure;
     int64_t creation;  // the paint makes the brush, the memo panel's pen, the calendar panel's pen
     OpKind kind;       // what that creation makes, to catch a table that no longer matches
+    int64_t creationCall;  // which call of CreateSolidBrush or CreatePen it is
     platform::Colour colour;
     bool memoPanelDrawn;
     bool calendarPanelDrawn;
   };
   const Case cases[] = {
-      {Failure::kNotMade, 1, OpKind::kCreateSolidBrush, kBlack, false, false},
-      {Failure::kNotMade, 2, OpKind::kCreatePen, kWhite, false, true},
-      {Failure::kNotMade, 3, OpKind::kCreatePen, kBlack, true, false},
-      {Failure::kNotSelected, 1, OpKind::kCreateSolidBrush, kBlack, false, false},
-      {Failure::kNotSelected, 2, OpKind::kCreatePen, kWhite, false, true},
-      {Failure::kNotSelected, 3, OpKind::kCreatePen, kBlack, true, false},
+      {Failure::kNotMade, 1, OpKind::kCreateSolidBrush, 1, kBlack, false, false},
+      {Failure::kNotMade, 2, OpKind::kCreatePen, 1, kWhite, false, true},
+      {Failure::kNotMade, 3, OpKind::kCreatePen, 2, kBlack, true, false},
+      {Failure::kNotSelected, 1, OpKind::kCreateSolidBrush, 1, kBlack, false, false},
+      {Failure::kNotSelected, 2, OpKind::kCreatePen, 1, kWhite, false, true},
+      {Failure::kNotSelected, 3, OpKind::kCreatePen, 2, kBlack, true, false},
+  };
+  const auto creationsFailed = [] {
+    return simulated_windows::InjectedFailures(PlatformCall::CreateSolidBrush) +
+           simulated_windows::InjectedFailures(PlatformCall::CreatePen);
   };
   const platform::Rect content{0, 0, 420, 160};
   const platform::Rect memoPanel{176, 0, 416, 156};
@@ -121,29 +128,41 @@ TEST_F(AllocationSweepTest, DrawingObjectsFailingOneByOne) {
                  << c.creation);
     ASSERT_EQ(RegistTargetFile(HostPathOf("200212.MEQ").c_str()), 1);  // the memo from its start
     simulated_windows::ClearOperations();
-    const int64_t refusedCreations = simulated_windows::RefusedCreations();
-    const int64_t refusedSelections = simulated_windows::RefusedSelections();
-    simulated_windows::FailObjectCreationNumber(c.failure == Failure::kNotMade ? c.creation : 0);
-    simulated_windows::FailSelectingCreationNumber(c.failure == Failure::kNotSelected ? c.creation
-                                                                                      : 0);
+    const int64_t refusedCreations = creationsFailed();
+    const int64_t refusedSelections =
+        simulated_windows::InjectedFailures(PlatformCall::SelectObject);
+    if (c.failure == Failure::kNotMade) {
+      simulated_windows::FailCall(
+          c.kind == OpKind::kCreatePen ? PlatformCall::CreatePen : PlatformCall::CreateSolidBrush,
+          c.creationCall);
+    } else {
+      // Each object is selected as soon as it is made: the k-th selection takes the k-th object.
+      simulated_windows::FailCall(PlatformCall::SelectObject, c.creation);
+    }
 
     EXPECT_EQ(Draw(dc.handle(), content), 1);
 
     // The failure happened, to the object the case names.
-    EXPECT_EQ(simulated_windows::RefusedCreations() - refusedCreations,
-              c.failure == Failure::kNotMade);
-    EXPECT_EQ(simulated_windows::RefusedSelections() - refusedSelections,
+    EXPECT_EQ(creationsFailed() - refusedCreations, c.failure == Failure::kNotMade);
+    EXPECT_EQ(simulated_windows::InjectedFailures(PlatformCall::SelectObject) - refusedSelections,
               c.failure == Failure::kNotSelected);
     std::vector<simulated_windows::Operation> creations;
+    std::vector<simulated_windows::Operation> selections;
     for (const simulated_windows::Operation& op : simulated_windows::Operations()) {
       if (op.kind == OpKind::kCreateSolidBrush || op.kind == OpKind::kCreatePen)
         creations.push_back(op);
+      if (op.kind == OpKind::kSelectObject)
+        selections.push_back(op);
     }
     ASSERT_EQ(creations.size(), 3u);
     const simulated_windows::Operation& failed = creations[static_cast<size_t>(c.creation - 1)];
     EXPECT_EQ(failed.kind, c.kind);
     EXPECT_EQ(failed.colour, c.colour);
     EXPECT_EQ(failed.object == nullptr, c.failure == Failure::kNotMade);
+    if (c.failure == Failure::kNotSelected) {
+      ASSERT_GE(selections.size(), static_cast<size_t>(c.creation));
+      EXPECT_EQ(selections[static_cast<size_t>(c.creation - 1)].object, failed.object);
+    }
 
     // Only the panel whose brush and pen are both in use is drawn, and with them.
     const auto panels = recorded::OfKind(OpKind::kRoundRect);

@@ -1,5 +1,7 @@
 #include "tests/sim_fixture/recorded_paint.h"
 
+#include <string>
+
 namespace recorded {
 
 std::vector<simulated_windows::Operation> OfKind(simulated_windows::OpKind kind) {
@@ -27,6 +29,42 @@ std::vector<DrawnText> MemoLines() {
       lines.push_back(text);
   }
   return lines;
+}
+
+namespace {
+
+std::string ColourOf(platform::DrawingObject object) {
+  const simulated_windows::ObjectInfo* info = simulated_windows::DescribeObject(object);
+  if (info == nullptr)
+    return "none";
+  return (info->stock ? "host's " : "") + std::to_string(info->colour);
+}
+
+}  // namespace
+
+Picture PaintedPicture() {
+  Picture picture;
+  for (const simulated_windows::Operation& op : simulated_windows::Operations()) {
+    if (op.kind == simulated_windows::OpKind::kRoundRect) {
+      picture.push_back("panel " + std::to_string(op.rect.left) + "," +
+                        std::to_string(op.rect.top) + "," + std::to_string(op.rect.right) + "," +
+                        std::to_string(op.rect.bottom) + " pen " + ColourOf(op.state.pen) +
+                        " brush " + ColourOf(op.state.brush));
+    } else if (op.kind == simulated_windows::OpKind::kDrawText) {
+      // On the device, a logical coordinate is moved by minus the window origin (in 64 bits,
+      // as the origin may be anywhere).
+      const auto device = [](int32_t logical, int32_t origin) {
+        return std::to_string(int64_t{logical} - origin);
+      };
+      picture.push_back(
+          "text " + op.text + " at " + device(op.rect.left, op.state.originX) + "," +
+          device(op.rect.top, op.state.originY) + "," + device(op.rect.right, op.state.originX) +
+          "," + device(op.rect.bottom, op.state.originY) + " colour " +
+          std::to_string(op.state.textColour) + " format " + std::to_string(op.format) +
+          " encoding " + std::to_string(static_cast<int>(op.encoding)));
+    }
+  }
+  return picture;
 }
 
 }  // namespace recorded

@@ -24,6 +24,13 @@ std::vector<DrawnText> Texts();
 // The texts drawn through the memo panel's format (single line, no prefix, not centred).
 std::vector<DrawnText> MemoLines();
 
+// What the recorded paint put on the device context, one line per panel (its corners, the
+// colours of its pen and brush, and whether they were the host's) and per text (its bytes, its
+// place on the device, its colour and format), in the order drawn. Two paints with the same
+// picture look the same; the handles and calls in between do not count.
+using Picture = std::vector<std::string>;
+Picture PaintedPicture();
+
 }  // namespace recorded
 
 namespace platform {

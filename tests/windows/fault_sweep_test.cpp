@@ -22,6 +22,7 @@
 #include "canvas.h"
 #include "documented_outcomes.h"
 #include "fault_injection.h"
+#include "fault_sweep_outcome.h"
 #include "in_process_plugin.h"
 #include "plugin/plugin_state.h"
 #include "plugin_library.h"
@@ -36,53 +37,28 @@ using faults::FailureMode;
 using faults::Resource;
 using faults::SystemCall;
 
-enum class Step { kRegistration, kFirstPaint, kLaterPaint, kTick };
-const char* NameOf(Step step) {
-  switch (step) {
-    case Step::kRegistration:
-      return "registration";
-    case Step::kFirstPaint:
-      return "first paint";
-    case Step::kLaterPaint:
-      return "later paint";
-    case Step::kTick:
-      return "timer tick";
-  }
-  return "?";
-}
+using fault_sweep::kMemo;
+using fault_sweep::kMemoLines;
+using fault_sweep::kMessagePicture;
+using fault_sweep::kNoPicture;
+using fault_sweep::kSettings;
+using fault_sweep::NameOf;
+using fault_sweep::Step;
 
 constexpr RECT kContent{0, 0, RecordingBalloon::kWidth, RecordingBalloon::kHeight};
 // The host's text colour before a paint: none of the plug-in's.
 constexpr COLORREF kHostTextColour = RGB(1, 2, 3);
-// Four memo lines, so the memo shows from line 0, 1, 2, 3, then nothing (4), then from 0 again.
-constexpr char kMemo[] = "one\r\n\x93\xf1\x8d\x73\x96\xda & two\r\nthree\r\nfour\r\n";
-constexpr int kMemoLines = 4;
-// Settings that make a difference to December 2002: Tuesday 24 December a day off, in red.
-constexpr char kSettings[] = "[calendar]\r\nholidays=current\r\n[daysoff]\r\n12-24\r\n";
-// Where the memo of the next fault-free paint starts when the step ran without a fault.
-int NextPositionAfter(Step step) {
-  return static_cast<int>(step);
-}
-
-constexpr int kMessagePicture = -1;
-constexpr int kNoPicture = -2;
-
-struct Outcome {
-  bool injected = false;
-  int32_t result = -1;      // of the registration
-  bool companions = false;  // both companion files exist after the registration
-  bool painted = false;     // the step painted, and its device context was looked at
+// The shared outcome, with the device context's state around the step's paint and the census.
+struct Outcome : fault_sweep::Outcome {
   DcState before{};
   DcState after{};
-  // After the step: the balloon window the timer callback repaints, and whether the timer is
-  // still to get its later period.
-  bool balloonKnown = false;
-  int32_t firstTimerPeriod = 0;
-  int nextPicture = kNoPicture;
-  bool timerAfterNext = false;  // after the next paint, the timer runs on the balloon
   int64_t live[faults::kResourceKinds] = {};
   int64_t foreign[faults::kResourceKinds] = {};
 };
+
+std::string ColourName(COLORREF colour, COLORREF host) {
+  return colour == host ? "the host's" : ::ColourName(colour);
+}
 
 class FaultSweep : public testing::TestWithParam<Step> {
  protected:
@@ -198,8 +174,7 @@ class FaultSweep : public testing::TestWithParam<Step> {
     GiveFilesNewWriteTime();
     RemoveCompanions();
     RegisterInProcess(path_->c_str());
-    const int preparingPaints = step == Step::kRegistration ? 1 : NextPositionAfter(step) - 1;
-    for (int paint = 0; paint < preparingPaints; ++paint)
+    for (int paint = 0; paint < fault_sweep::PaintsBefore(step); ++paint)
       Paint(*stepCanvas_);
     RemoveCompanions();
     // The step's paint opens and reads the memo file and the settings file.
@@ -232,6 +207,16 @@ class FaultSweep : public testing::TestWithParam<Step> {
     }
     outcome.injected = faults::InjectedFailures() > 0;
     faults::Disarm();
+    if (outcome.painted) {
+      const DcState& before = outcome.before;
+      const DcState& after = outcome.after;
+      outcome.penPutBack = after.pen == before.pen;
+      outcome.brushPutBack = after.brush == before.brush;
+      outcome.originKept = after.origin.x == before.origin.x && after.origin.y == before.origin.y;
+      outcome.savedStatesKept = after.savedStates == before.savedStates;
+      outcome.textColourWhite = after.textColour == kWhite;
+      outcome.textColour = ColourName(after.textColour, before.textColour);
+    }
     outcome.balloonKnown = IsTheBalloon(pluginState.hostWindow);
     outcome.firstTimerPeriod = pluginState.firstTimerPeriod;
     outcome.companions = FileExists(directory_->path() + "200301.MEQ") &&
@@ -269,63 +254,6 @@ Canvas* FaultSweep::stepCanvas_ = nullptr;
 Canvas* FaultSweep::nextCanvas_ = nullptr;
 std::vector<std::unique_ptr<Canvas>>* FaultSweep::references_ = nullptr;
 Canvas* FaultSweep::message_ = nullptr;
-
-std::string ColourName(COLORREF colour, COLORREF host) {
-  return colour == host ? "the host's" : ::ColourName(colour);
-}
-
-// What the failure changed, beyond what a fault-free step does; empty when nothing.
-std::string Describe(Step step, const Outcome& o) {
-  std::vector<std::string> parts;
-  if (step == Step::kRegistration) {
-    if (o.result != 1)
-      parts.push_back("result " + std::to_string(o.result));
-    if (!o.companions)
-      parts.push_back("no companion files");
-  }
-  if (step == Step::kTick && !o.painted)
-    parts.push_back("no paint");
-  if (step != Step::kRegistration) {
-    // A tick that comes before the next paint does nothing without the balloon; one that comes
-    // after a restart comes 2.5 s after it.
-    if (!o.balloonKnown)
-      parts.push_back("balloon forgotten");
-    else if (o.firstTimerPeriod != (step == Step::kFirstPaint ? 1 : 0))
-      parts.push_back("timer restarted");
-  }
-  if (o.painted) {
-    if (o.after.pen != o.before.pen)
-      parts.push_back("pen not put back");
-    if (o.after.brush != o.before.brush)
-      parts.push_back("brush not put back");
-    if (o.after.origin.x != o.before.origin.x || o.after.origin.y != o.before.origin.y)
-      parts.push_back("window origin moved");
-    if (o.after.savedStates != o.before.savedStates)
-      parts.push_back("saved states left");
-    if (o.after.textColour != kWhite)
-      parts.push_back("text colour " + ColourName(o.after.textColour, o.before.textColour));
-  }
-  const int expected = step == Step::kRegistration ? 0 : NextPositionAfter(step);
-  if (o.nextPicture == kMessagePicture) {
-    parts.push_back("next paint: the message");
-  } else if (o.nextPicture == kNoPicture) {
-    parts.push_back("next paint: INCOMPLETE");
-  } else if (o.nextPicture != expected) {
-    parts.push_back(o.nextPicture == expected - 1
-                        ? (expected == 1 ? "memo did not move on" : "memo kept its place")
-                    : o.nextPicture == 0 ? "memo started over"
-                    : o.nextPicture == kMemoLines
-                        ? "memo empty"
-                        : "memo at line " + std::to_string(o.nextPicture));
-  }
-  // The message is painted without a grid, and so without a timer.
-  if (o.nextPicture != kMessagePicture && !o.timerAfterNext)
-    parts.push_back("no timer after the next paint");
-  std::string text;
-  for (const std::string& part : parts)
-    text += (text.empty() ? "" : "; ") + part;
-  return text;
-}
 
 // The calls that each step must reach, so that the sweep fails them: a paint's and a tick's
 // memo file and settings file are looked at, opened, read and closed (the first paint finds the
@@ -376,7 +304,7 @@ TEST_P(FaultSweep, EveryCallFailingInTurn) {
           EXPECT_EQ(o.live[kind], 0) << faults::NameOf(static_cast<Resource>(kind));
           EXPECT_EQ(o.foreign[kind], 0) << faults::NameOf(static_cast<Resource>(kind));
         }
-        const std::string described = Describe(step, o);
+        const std::string described = fault_sweep::Describe(step, o);
         if (!o.injected) {
           // The step made no n-th call: it ran without a fault, as the reference.
           EXPECT_EQ(described, "");
@@ -403,13 +331,9 @@ TEST_P(FaultSweep, EveryCallFailingInTurn) {
 
 // One test per step, named after it (FaultSweep.EveryCallFailingInTurn/FirstPaint), so that a
 // failure names its step and each step can run on its own.
-std::string TestNameOf(const testing::TestParamInfo<Step>& info) {
-  constexpr const char* kNames[] = {"Registration", "FirstPaint", "LaterPaint", "TimerTick"};
-  return kNames[static_cast<int>(info.param)];
-}
-INSTANTIATE_TEST_SUITE_P(, FaultSweep,
-                         testing::Values(Step::kRegistration, Step::kFirstPaint, Step::kLaterPaint,
-                                         Step::kTick),
-                         TestNameOf);
+INSTANTIATE_TEST_SUITE_P(, FaultSweep, testing::ValuesIn(fault_sweep::kSteps),
+                         [](const testing::TestParamInfo<Step>& info) {
+                           return fault_sweep::TestNameOf(info.param);
+                         });
 
 }  // namespace
