@@ -4,10 +4,10 @@
 // grids of every layout and week start.
 //
 // Conversions between dates and day numbers, days of week, weekday names, month steps and grid
-// layouts are compared with std::chrono (fuzz/reference_calendar.h), the date texts with what
-// snprintf writes from the styles' printf formats (tests/calendar/printf_date_text.h). The fuzzed
-// values are mostly far outside the years people use, so each one is also folded into years 1 to
-// 9999 and checked once more.
+// layouts are compared with std::chrono (tests/oracles/calendar_reference.h), the date texts with
+// what snprintf writes from the styles' printf formats (tests/oracles/printf_date_text.h). The
+// fuzzed values are mostly far outside the years people use, so each one is also folded into years
+// 1 to 9999 and checked once more.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -20,8 +20,8 @@
 #include "calendar/month_grid.h"
 #include "calendar/utc_clock.h"
 #include "fuzz/fuzz_support.h"
-#include "fuzz/reference_calendar.h"
-#include "tests/calendar/printf_date_text.h"
+#include "tests/oracles/calendar_reference.h"
+#include "tests/oracles/printf_date_text.h"
 
 namespace {
 
@@ -233,8 +233,8 @@ void ExerciseDate(CalendarDate& date, FuzzedDataProvider& input) {
       CheckText(text.get(), kDateTextBufferSize, "Format stays in its buffer");
       char printed[kDateTextBufferSize];
       std::memset(printed, 'x', sizeof printed);
-      PrintfDateText(printed, date.year, date.month, date.day, weekdayText, weekOrdinal, style,
-                     zeroPad, separator);
+      PrintfDateText(printed, kDateTextBufferSize, date.year, date.month, date.day, weekdayText,
+                     weekOrdinal, style, zeroPad, separator);
       fuzzing::Check(std::memcmp(text.get(), printed, sizeof printed) == 0,
                      "Format writes the bytes of the style's printf format");
     }

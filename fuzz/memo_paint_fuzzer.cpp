@@ -1,8 +1,8 @@
 // Memo files of any bytes and any length, painted again and again: from the top, scrolled far
 // down in long strides, then line by line through the memo's end and round to its top again,
 // with the file changed on the way now and then. Every paint is compared with the reference
-// memo (fuzz/reference_memo.h): the lines drawn, their encoding, colour and rectangles, and the
-// offset the paint leaves.
+// memo (tests/oracles/memo_reference.h): the lines drawn, their encoding, colour and rectangles,
+// and the offset the paint leaves.
 //
 // Input: bytes 0-15 the content rectangle (left, top, right, bottom);
 //   byte 16: bits 0-3 the paints from the top before the long scroll (1 to 16); bits 4-5 how
@@ -19,10 +19,10 @@
 #include <string>
 
 #include "fuzz/fuzz_support.h"
-#include "fuzz/reference_memo.h"
 #include "platform/wrapping_math.h"
 #include "plugin/exports.h"
 #include "plugin/plugin_state.h"
+#include "tests/oracles/memo_reference.h"
 
 namespace {
 

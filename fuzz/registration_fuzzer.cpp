@@ -19,9 +19,9 @@
 
 #include "calendar/month_grid.h"
 #include "fuzz/fuzz_support.h"
-#include "fuzz/reference_calendar.h"
 #include "plugin/exports.h"
 #include "plugin/plugin_state.h"
+#include "tests/oracles/calendar_reference.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "calendar/current_law.h"
 #include "tests/calendar/date_matchers.h"
-#include "tests/calendar/published_holidays.h"
+#include "tests/oracles/published_holidays.h"
 
 namespace {
 

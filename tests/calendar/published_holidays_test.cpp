@@ -8,7 +8,7 @@
 
 #include "calendar/calendar_date.h"
 #include "tests/calendar/date_matchers.h"
-#include "tests/calendar/published_holidays.h"
+#include "tests/oracles/published_holidays.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "fuzz/reference_memo.h"
+#include "tests/oracles/memo_reference.h"
 #include "tests/cross_backend/utf16_bytes.h"
 #include "tests/sim_fixture/plugin_fixture.h"
 #include "tests/sim_fixture/recorded_paint.h"

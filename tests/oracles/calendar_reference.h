@@ -1,9 +1,11 @@
-// The right answers for the calendar fuzzers, from std::chrono rather than from the calendar
-// code: day numbers (day 1 = 1 January of year 1), dates, days of week and month layouts.
+// The right answers of the calendar, from std::chrono rather than from the calendar code: day
+// numbers (day 1 = 1 January of year 1), dates, days of week, month lengths and month layouts,
+// for any year. Shared by the tests and the fuzzers.
 //
-// std::chrono::year stops at 32767, but the Gregorian calendar repeats every 400 years, which
-// are exactly 146097 days (a whole number of weeks). A year beyond that range is moved down by
-// whole cycles, converted, and its day number moved up by as many cycles' days.
+// std::chrono::year runs from -32767 to 32767, but the Gregorian calendar repeats every 400
+// years, which are exactly 146097 days (a whole number of weeks). Every year is moved into the
+// years 1 to 400 by whole cycles, converted there, and its day number moved back by as many
+// cycles' days.
 #pragma once
 
 #include <chrono>
@@ -23,30 +25,46 @@ constexpr int64_t kCycleYears = 400;
 constexpr int64_t kCycleDays = 146097;
 constexpr int64_t kLargestDayNumber = INT32_MAX;
 
+inline int64_t FloorDivide(int64_t value, int64_t divisor) {
+  const int64_t quotient = value / divisor;
+  return value % divisor < 0 ? quotient - 1 : quotient;
+}
+
+// A year as the number of whole cycles before it and its year within years 1 to 400.
+struct CycleYear {
+  int64_t cycles;
+  int year;
+};
+
+inline CycleYear InCycle(int64_t year) {
+  const int64_t cycles = FloorDivide(year - 1, kCycleYears);
+  return {cycles, static_cast<int>(year - cycles * kCycleYears)};
+}
+
 inline std::chrono::sys_days DayOne() {
   return std::chrono::sys_days{std::chrono::year{1} / std::chrono::January / 1};
 }
 
-// The day number of a date of year 1 or later, or nothing when the three do not form a date.
-// The result may exceed 32 bits.
+// The day number of a date of any year, or nothing when the three do not form a date. Dates
+// before year 1 have day numbers of 0 and below; the result may exceed 32 bits.
 inline std::optional<int64_t> DayNumber(int64_t year, int64_t month, int64_t day) {
   using namespace std::chrono;
-  if (year < 1 || month < 1 || month > 12 || day < 1 || day > 31)
+  if (month < 1 || month > 12 || day < 1 || day > 31)
     return std::nullopt;
-  const int64_t cycles = (year - 1) / kCycleYears;
-  const year_month_day date{std::chrono::year{static_cast<int>(year - cycles * kCycleYears)},
+  const CycleYear moved = InCycle(year);
+  const year_month_day date{std::chrono::year{moved.year},
                             std::chrono::month{static_cast<unsigned>(month)},
                             std::chrono::day{static_cast<unsigned>(day)}};
   if (!date.ok())
     return std::nullopt;
-  return (sys_days{date} - DayOne()).count() + 1 + cycles * kCycleDays;
+  return (sys_days{date} - DayOne()).count() + 1 + moved.cycles * kCycleDays;
 }
 
-// The date of a day number of 1 or more.
+// The date of any day number.
 inline Date FromDayNumber(int64_t dayNumber) {
   using namespace std::chrono;
-  const int64_t cycles = (dayNumber - 1) / kCycleDays;
-  const sys_days day = DayOne() + days{(dayNumber - 1) % kCycleDays};
+  const int64_t cycles = FloorDivide(dayNumber - 1, kCycleDays);
+  const sys_days day = DayOne() + days{dayNumber - 1 - cycles * kCycleDays};
   const year_month_day date{day};
   return Date{static_cast<int>(date.year()) + cycles * kCycleYears,
               static_cast<int32_t>(static_cast<unsigned>(date.month())),
@@ -54,10 +72,19 @@ inline Date FromDayNumber(int64_t dayNumber) {
               static_cast<int32_t>(weekday{day}.c_encoding())};
 }
 
+// 0 = Sunday to 6 = Saturday, for a valid date.
+inline int32_t Weekday(int64_t year, int32_t month, int32_t day) {
+  return FromDayNumber(*DayNumber(year, month, day)).dayOfWeek;
+}
+
+inline bool IsLeapYear(int64_t year) {
+  return std::chrono::year{InCycle(year).year}.is_leap();
+}
+
+// The length of month 1 to 12 of any year.
 inline int32_t DaysInMonth(int64_t year, int32_t month) {
   using namespace std::chrono;
-  const int cycleYear = static_cast<int>((year - 1) % kCycleYears + 1);
-  const year_month_day_last last{std::chrono::year{cycleYear},
+  const year_month_day_last last{std::chrono::year{InCycle(year).year},
                                  month_day_last{std::chrono::month{static_cast<unsigned>(month)}}};
   return static_cast<int32_t>(static_cast<unsigned>(last.day()));
 }
