@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/oracles/memo_reference.h"
 #include "tests/cross_backend/utf16_bytes.h"
+#include "tests/oracles/memo_reference.h"
 #include "tests/sim_fixture/plugin_fixture.h"
 #include "tests/sim_fixture/recorded_paint.h"
 

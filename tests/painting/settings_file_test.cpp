@@ -11,8 +11,8 @@
 #include <tuple>
 
 #include "tests/calendar/date_matchers.h"
-#include "tests/oracles/published_holidays.h"
 #include "tests/cross_backend/utf16_bytes.h"
+#include "tests/oracles/published_holidays.h"
 #include "tests/sim_fixture/plugin_fixture.h"
 #include "tests/sim_fixture/recorded_paint.h"
 

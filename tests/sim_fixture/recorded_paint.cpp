@@ -29,6 +29,29 @@ std::vector<DrawnText> MemoLines() {
   return lines;
 }
 
+std::vector<DrawnText> DayCells(int32_t top) {
+  std::vector<DrawnText> cells;
+  for (const DrawnText& text : Texts()) {
+    if (text.deviceTop >= top + 36 && text.rect.right == 24)
+      cells.push_back(text);
+  }
+  return cells;
+}
+
+platform::Colour TextColourOf(DayColour colour) {
+  switch (colour) {
+    case DayColour::kRed:
+      return platform::Rgb(240, 0, 0);
+    case DayColour::kGreen:
+      return platform::Rgb(0, 128, 0);
+    case DayColour::kBlue:
+      return platform::Rgb(0, 0, 255);
+    case DayColour::kWhite:
+      break;
+  }
+  return platform::Rgb(255, 255, 255);
+}
+
 }  // namespace recorded
 
 namespace platform {
