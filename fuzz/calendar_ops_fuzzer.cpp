@@ -34,9 +34,7 @@ namespace {
 // The day number of 31 December 9999.
 constexpr int64_t kLastDayOf9999 = 3652059;
 
-// CP932 weekday names, Sunday first, and the name of a day of week outside 0 to 6.
-constexpr const char* kWeekdayNames[] = {"\x93\xfa", "\x8c\x8e", "\x89\xce", "\x90\x85",
-                                         "\x96\xd8", "\x8b\xe0", "\x93\x79"};
+// The CP932 name of a day of week outside 0 to 6.
 constexpr const char* kUnknownWeekdayName = "\x81\x48";
 
 UtcDate fuzzedToday{2024, 5, 20};
@@ -142,8 +140,9 @@ void CheckMonthSteps(const CalendarDate& date) {
 void CheckWeekdayName(CalendarDate& date) {
   char name[kWeekdayNameBufferSize];
   date.WeekdayName(name);
-  const char* expected = date.dayOfWeek >= 0 && date.dayOfWeek <= 6 ? kWeekdayNames[date.dayOfWeek]
-                                                                    : kUnknownWeekdayName;
+  const char* expected = date.dayOfWeek >= 0 && date.dayOfWeek <= 6
+                             ? reference::kWeekdayNamesCp932[date.dayOfWeek]
+                             : kUnknownWeekdayName;
   fuzzing::Check(std::strcmp(name, expected) == 0, "WeekdayName names the day of week");
 }
 

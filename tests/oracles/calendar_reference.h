@@ -89,6 +89,10 @@ inline int32_t DaysInMonth(int64_t year, int32_t month) {
   return static_cast<int32_t>(static_cast<unsigned>(last.day()));
 }
 
+// The one-character names of the days of week in code page 932, Sunday first: 日 月 火 水 木 金 土.
+inline constexpr const char* kWeekdayNamesCp932[] = {"\x93\xfa", "\x8c\x8e", "\x89\xce", "\x90\x85",
+                                                     "\x96\xd8", "\x8b\xe0", "\x93\x79"};
+
 // A month laid out seven days to a row with `weekStart` (0 to 6) in the first column: the 1st
 // goes to row 1 in its weekday's column, or to row 2, column 1 when it falls on weekStart.
 struct MonthLayout {

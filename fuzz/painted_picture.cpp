@@ -1,0 +1,146 @@
+#include "fuzz/painted_picture.h"
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "fuzz/fuzz_support.h"
+#include "platform/portable/simulated_windows.h"
+#include "tests/oracles/calendar_reference.h"
+#include "tests/oracles/holiday_reference.h"
+#include "tests/oracles/printf_date_text.h"
+
+namespace fuzzing {
+namespace {
+
+constexpr uint32_t kCellFormat =
+    platform::kDtSingleLine | platform::kDtVCenter | platform::kDtCenter;
+constexpr uint32_t kCaptionFormat = platform::kDtSingleLine | platform::kDtCenter;
+constexpr uint32_t kMemoLineFormat = platform::kDtSingleLine | platform::kDtNoPrefix;
+constexpr platform::Colour kWhite = platform::Rgb(255, 255, 255);
+constexpr platform::Colour kRed = platform::Rgb(240, 0, 0);
+constexpr platform::Colour kGreen = platform::Rgb(0, 128, 0);
+constexpr platform::Colour kBlue = platform::Rgb(0, 0, 255);
+constexpr int32_t kKanjiShortYearMonth = 10;
+
+// "カレンダーファイルとして認識できません。" LF "ファイル名を[YYYYMM.MEQ]として下さい。"
+constexpr char kMessage[] =
+    "\x83\x4a\x83\x8c\x83\x93\x83\x5f\x81\x5b\x83\x74\x83\x40\x83\x43"
+    "\x83\x8b\x82\xc6\x82\xb5\x82\xc4\x94\x46\x8e\xaf\x82\xc5\x82\xab"
+    "\x82\xdc\x82\xb9\x82\xf1\x81\x42\x0a\x83\x74\x83\x40\x83\x43\x83"
+    "\x8b\x96\xbc\x82\xf0\x5b\x59\x59\x59\x59\x4d\x4d\x2e\x4d\x45\x51"
+    "\x5d\x82\xc6\x82\xb5\x82\xc4\x89\xba\x82\xb3\x82\xa2\x81\x42";
+
+// One text as drawn: where its rectangle's (0, 0) landed on the device, the rectangle as passed,
+// the colour and the format. A colour of 0xFFFFFFFF is not compared.
+struct Text {
+  int32_t deviceLeft, deviceTop;
+  std::string text;
+  platform::Rect rect;
+  platform::Colour colour;
+  uint32_t format;
+};
+constexpr platform::Colour kAnyColour = 0xFFFFFFFFu;
+
+auto Key(const Text& t) {
+  return std::make_tuple(t.deviceTop, t.deviceLeft, t.text);
+}
+
+int32_t Wrapped(int64_t value) {
+  return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value)));
+}
+
+platform::Colour ColourOf(DayColour colour) {
+  switch (colour) {
+    case DayColour::kRed:
+      return kRed;
+    case DayColour::kGreen:
+      return kGreen;
+    case DayColour::kBlue:
+      return kBlue;
+    case DayColour::kWhite:
+      break;
+  }
+  return kWhite;
+}
+
+platform::Colour WeekdayColour(int32_t weekday) {
+  return weekday == 0 ? kRed : weekday == 6 ? kBlue : kWhite;
+}
+
+std::vector<Text> Drawn() {
+  std::vector<Text> texts;
+  for (const simulated_windows::Operation& op : simulated_windows::Operations()) {
+    if (op.kind != simulated_windows::OpKind::kDrawText || op.format == kMemoLineFormat)
+      continue;
+    texts.push_back({Wrapped(-int64_t{op.state.originX}), Wrapped(-int64_t{op.state.originY}),
+                     op.text, op.rect, op.state.textColour, op.format});
+  }
+  return texts;
+}
+
+bool SameRect(const platform::Rect& a, const platform::Rect& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+void Compare(std::vector<Text> expected, const std::string& what) {
+  std::vector<Text> drawn = Drawn();
+  if (drawn.size() != expected.size())
+    Fail(what + ": " + std::to_string(drawn.size()) + " texts drawn instead of " +
+         std::to_string(expected.size()));
+  const auto byPlace = [](const Text& a, const Text& b) { return Key(a) < Key(b); };
+  std::sort(drawn.begin(), drawn.end(), byPlace);
+  std::sort(expected.begin(), expected.end(), byPlace);
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    const Text& got = drawn[i];
+    const Text& want = expected[i];
+    const std::string at = what + ": the text at (" + std::to_string(want.deviceLeft) + ", " +
+                           std::to_string(want.deviceTop) + ")";
+    if (Key(got) != Key(want))
+      Fail(at + " is not in its place or reads otherwise");
+    if (!SameRect(got.rect, want.rect) || got.format != want.format)
+      Fail(at + " has another rectangle or format");
+    if (want.colour != kAnyColour && got.colour != want.colour)
+      Fail(at + " is in another colour");
+  }
+}
+
+}  // namespace
+
+void CheckPaintedMonth(int64_t year, int32_t month, const platform::Rect& content) {
+  std::vector<Text> expected;
+  char caption[64];
+  PrintfDateText(caption, sizeof caption, static_cast<int32_t>(year), month, 1, "", 0,
+                 kKanjiShortYearMonth, 1, '/');
+  expected.push_back({0, 0, caption,
+                      platform::Rect{8, Wrapped(int64_t{content.top} + 4), 168,
+                                     Wrapped(int64_t{content.bottom} - 4)},
+                      kWhite, kCaptionFormat});
+  const platform::Rect cell{0, 0, 24, 18};
+  const reference::MonthLayout layout = reference::LayOutMonth(year, month, 0);
+  // Sunday in column 1: the weekday row names Sunday to Saturday.
+  for (int32_t column = 1; column <= 7; ++column) {
+    expected.push_back({4 + 24 * (column - 1), Wrapped(int64_t{content.top} + 18),
+                        reference::kWeekdayNamesCp932[column - 1], cell, WeekdayColour(column - 1),
+                        kCellFormat});
+  }
+  const bool published = reference::IsInHolidayTable(year);
+  int64_t place = (layout.firstRow - 1) * 7 + (layout.firstColumn - 1);
+  for (int32_t day = 1; day <= layout.dayCount; ++day, ++place) {
+    const int64_t row = place / 7 + 1;
+    const int64_t column = place % 7 + 1;
+    expected.push_back(
+        {static_cast<int32_t>(4 + 24 * (column - 1)), Wrapped(int64_t{content.top} + 18 + 18 * row),
+         std::to_string(day), cell,
+         published ? ColourOf(reference::DayCellColour2002(year, month, day)) : kAnyColour,
+         kCellFormat});
+  }
+  Compare(expected, "the paint of " + std::to_string(year) + "-" + std::to_string(month));
+}
+
+void CheckPaintedMessage(const platform::Rect& content) {
+  Compare({{0, 0, kMessage, content, kAnyColour, platform::kDtLeftTop}}, "the message");
+}
+
+}  // namespace fuzzing
