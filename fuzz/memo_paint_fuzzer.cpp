@@ -2,7 +2,8 @@
 // down in long strides, then line by line through the memo's end and round to its top again,
 // with the file changed on the way now and then. Every paint is compared with the reference
 // memo (tests/oracles/memo_reference.h): the lines drawn, their encoding, colour and rectangles,
-// and the offset the paint leaves.
+// and the offset the paint leaves; and the rest of the paint with the picture of December 2002
+// (fuzz/painted_picture.h).
 //
 // Input: bytes 0-15 the content rectangle (left, top, right, bottom);
 //   byte 16: bits 0-3 the paints from the top before the long scroll (1 to 16); bits 4-5 how
@@ -25,6 +26,7 @@
 #include <string>
 
 #include "fuzz/fuzz_support.h"
+#include "fuzz/painted_picture.h"
 #include "platform/wrapping_math.h"
 #include "plugin/exports.h"
 #include "plugin/plugin_state.h"
@@ -353,6 +355,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PaintOnce(host, byTick);
     timer.Painted(paint);
     CheckMemoLines(file, memoText, paint, offset);
+    fuzzing::CheckPaintedMonth(2002, 12, content);
     if (offset < lines)
       drawnLines += std::min(perPaint, lines - offset);
     if (file.exists && offset >= lines)

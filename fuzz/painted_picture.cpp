@@ -84,14 +84,17 @@ bool SameRect(const platform::Rect& a, const platform::Rect& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
-void Compare(std::vector<Text> expected, const std::string& what) {
+bool ByPlace(const Text& a, const Text& b) {
+  return Key(a) < Key(b);
+}
+
+// `expected` in the order of ByPlace.
+void Compare(const std::vector<Text>& expected, const std::string& what) {
   std::vector<Text> drawn = Drawn();
   if (drawn.size() != expected.size())
     Fail(what + ": " + std::to_string(drawn.size()) + " texts drawn instead of " +
          std::to_string(expected.size()));
-  const auto byPlace = [](const Text& a, const Text& b) { return Key(a) < Key(b); };
-  std::sort(drawn.begin(), drawn.end(), byPlace);
-  std::sort(expected.begin(), expected.end(), byPlace);
+  std::sort(drawn.begin(), drawn.end(), ByPlace);
   for (size_t i = 0; i < drawn.size(); ++i) {
     const Text& got = drawn[i];
     const Text& want = expected[i];
@@ -106,9 +109,7 @@ void Compare(std::vector<Text> expected, const std::string& what) {
   }
 }
 
-}  // namespace
-
-void CheckPaintedMonth(int64_t year, int32_t month, const platform::Rect& content) {
+std::vector<Text> MonthPicture(int64_t year, int32_t month, const platform::Rect& content) {
   std::vector<Text> expected;
   char caption[64];
   PrintfDateText(caption, sizeof caption, static_cast<int32_t>(year), month, 1, "", 0,
@@ -136,7 +137,26 @@ void CheckPaintedMonth(int64_t year, int32_t month, const platform::Rect& conten
          published ? ColourOf(reference::DayCellColour2002(year, month, day)) : kAnyColour,
          kCellFormat});
   }
-  Compare(expected, "the paint of " + std::to_string(year) + "-" + std::to_string(month));
+  std::sort(expected.begin(), expected.end(), ByPlace);
+  return expected;
+}
+
+}  // namespace
+
+void CheckPaintedMonth(int64_t year, int32_t month, const platform::Rect& content) {
+  // The memo fuzzer paints one month in one rectangle hundreds of times over.
+  static int64_t lastYear = 0;
+  static int32_t lastMonth = 0;
+  static platform::Rect lastContent{};
+  static std::vector<Text> picture;
+  if (year != lastYear || month != lastMonth || !SameRect(content, lastContent) ||
+      picture.empty()) {
+    picture = MonthPicture(year, month, content);
+    lastYear = year;
+    lastMonth = month;
+    lastContent = content;
+  }
+  Compare(picture, "the paint of " + std::to_string(year) + "-" + std::to_string(month));
 }
 
 void CheckPaintedMessage(const platform::Rect& content) {
