@@ -9,6 +9,7 @@
 #include "platform/portable/simulated_windows.h"
 #include "tests/oracles/calendar_reference.h"
 #include "tests/oracles/holiday_reference.h"
+#include "tests/oracles/month_colours.h"
 #include "tests/oracles/printf_date_text.h"
 
 namespace fuzzing {
@@ -18,10 +19,6 @@ constexpr uint32_t kCellFormat =
     platform::kDtSingleLine | platform::kDtVCenter | platform::kDtCenter;
 constexpr uint32_t kCaptionFormat = platform::kDtSingleLine | platform::kDtCenter;
 constexpr uint32_t kMemoLineFormat = platform::kDtSingleLine | platform::kDtNoPrefix;
-constexpr platform::Colour kWhite = platform::Rgb(255, 255, 255);
-constexpr platform::Colour kRed = platform::Rgb(240, 0, 0);
-constexpr platform::Colour kGreen = platform::Rgb(0, 128, 0);
-constexpr platform::Colour kBlue = platform::Rgb(0, 0, 255);
 constexpr int32_t kKanjiShortYearMonth = 10;
 
 // "カレンダーファイルとして認識できません。" LF "ファイル名を[YYYYMM.MEQ]として下さい。"
@@ -52,21 +49,12 @@ int32_t Wrapped(int64_t value) {
 }
 
 platform::Colour ColourOf(DayColour colour) {
-  switch (colour) {
-    case DayColour::kRed:
-      return kRed;
-    case DayColour::kGreen:
-      return kGreen;
-    case DayColour::kBlue:
-      return kBlue;
-    case DayColour::kWhite:
-      break;
-  }
-  return kWhite;
+  const TextRgb rgb = RgbOf(colour);
+  return platform::Rgb(rgb.red, rgb.green, rgb.blue);
 }
 
 platform::Colour WeekdayColour(int32_t weekday) {
-  return weekday == 0 ? kRed : weekday == 6 ? kBlue : kWhite;
+  return ColourOf(WeekdayColourOf(weekday));
 }
 
 std::vector<Text> Drawn() {
@@ -117,7 +105,7 @@ std::vector<Text> MonthPicture(int64_t year, int32_t month, const platform::Rect
   expected.push_back({0, 0, caption,
                       platform::Rect{8, Wrapped(int64_t{content.top} + 4), 168,
                                      Wrapped(int64_t{content.bottom} - 4)},
-                      kWhite, kCaptionFormat});
+                      ColourOf(DayColour::kWhite), kCaptionFormat});
   const platform::Rect cell{0, 0, 24, 18};
   const reference::MonthLayout layout = reference::LayOutMonth(year, month, 0);
   // Sunday in column 1: the weekday row names Sunday to Saturday.

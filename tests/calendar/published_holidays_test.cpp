@@ -37,37 +37,23 @@ TEST(PublishedCalendar, EquinoxDaysOf1996To2050) {
 
 using Ymd = std::tuple<int32_t, int32_t, int32_t>;
 
-// Calls check(year, month, day) for every date of the published years, by std::chrono.
-template <typename Check>
-int32_t ForEveryPublishedDate(Check check) {
-  int32_t dates = 0;
-  using namespace std::chrono;
-  for (sys_days day = sys_days{year{kFirstPublishedYear} / January / 1};
-       day <= sys_days{year{kLastPublishedYear} / December / 31}; day += days{1}) {
-    const year_month_day ymd{day};
-    check(static_cast<int32_t>(int{ymd.year()}), static_cast<int32_t>(unsigned{ymd.month()}),
-          static_cast<int32_t>(unsigned{ymd.day()}));
-    ++dates;
-  }
-  return dates;
-}
-
 // The holiday code, the name and the substitute-holiday rule of every date of 1970 to 2050, as
 // the 2002 rules make them of the published calendar.
 TEST(PublishedCalendar, EveryDateOf1970To2050ByThe2002Rules) {
   std::map<int32_t, int32_t> codes;
   int32_t substitutes = 0;
-  const int32_t dates = ForEveryPublishedDate([&](int32_t y, int32_t m, int32_t d) {
-    SCOPED_TRACE(testing::Message() << y << "-" << m << "-" << d);
-    CalendarDate date(y, m, d);
-    const reference::Holiday2002 expected = reference::HolidayOf2002(y, m, d);
-    EXPECT_EQ(date.HolidayCode(), expected.code);
-    char name[kHolidayNameBufferSize];
-    EXPECT_STREQ(date.HolidayName(name), reference::HolidayName2002(expected.code));
-    EXPECT_EQ(IsSubstituteHoliday(date), expected.substitute);
-    ++codes[expected.code];
-    substitutes += expected.substitute;
-  });
+  const int32_t dates = reference::ForEveryDate(
+      kFirstPublishedYear, kLastPublishedYear, [&](int32_t y, int32_t m, int32_t d) {
+        SCOPED_TRACE(testing::Message() << y << "-" << m << "-" << d);
+        CalendarDate date(y, m, d);
+        const reference::Holiday2002 expected = reference::HolidayOf2002(y, m, d);
+        EXPECT_EQ(date.HolidayCode(), expected.code);
+        char name[kHolidayNameBufferSize];
+        EXPECT_STREQ(date.HolidayName(name), reference::HolidayName2002(expected.code));
+        EXPECT_EQ(IsSubstituteHoliday(date), expected.substitute);
+        ++codes[expected.code];
+        substitutes += expected.substitute;
+      });
   EXPECT_EQ(dates, 29585);
   // Each of the fifteen holidays once a year.
   for (int32_t code = reference::kNewYearsDay; code <= reference::kMarineDay; ++code)
@@ -92,23 +78,24 @@ TEST(PublishedCalendar, The2002RulesAsPublishedIn1996To2002) {
                                                     {{1998, 5, 4}, Kind::kHoliday}};
   int32_t dates = 0;
   int32_t substitutes = 0;
-  ForEveryPublishedDate([&](int32_t y, int32_t m, int32_t d) {
-    if (y < 1996 || y > 2002)
-      return;
-    const Ymd ymd{y, m, d};
-    const auto found = published.find(ymd);
-    Kind expected = found == published.end() ? Kind::kNone : found->second;
-    const auto difference = kIntendedDifferences.find(ymd);
-    if (difference != kIntendedDifferences.end())
-      expected = difference->second;
-    const reference::Holiday2002 holiday = reference::HolidayOf2002(y, m, d);
-    const Kind got = holiday.code != reference::kNoHoliday ? Kind::kHoliday
-                     : holiday.substitute                  ? Kind::kSubstitute
-                                                           : Kind::kNone;
-    EXPECT_EQ(got, expected) << y << "-" << m << "-" << d;
-    ++dates;
-    substitutes += got == Kind::kSubstitute;
-  });
+  reference::ForEveryDate(
+      kFirstPublishedYear, kLastPublishedYear, [&](int32_t y, int32_t m, int32_t d) {
+        if (y < 1996 || y > 2002)
+          return;
+        const Ymd ymd{y, m, d};
+        const auto found = published.find(ymd);
+        Kind expected = found == published.end() ? Kind::kNone : found->second;
+        const auto difference = kIntendedDifferences.find(ymd);
+        if (difference != kIntendedDifferences.end())
+          expected = difference->second;
+        const reference::Holiday2002 holiday = reference::HolidayOf2002(y, m, d);
+        const Kind got = holiday.code != reference::kNoHoliday ? Kind::kHoliday
+                         : holiday.substitute                  ? Kind::kSubstitute
+                                                               : Kind::kNone;
+        EXPECT_EQ(got, expected) << y << "-" << m << "-" << d;
+        ++dates;
+        substitutes += got == Kind::kSubstitute;
+      });
   EXPECT_EQ(dates, 2557);  // 1996 and 2000 are leap years
   // Of the 16 published substitute holidays, 4 May 1998 is a holiday of its own.
   EXPECT_EQ(substitutes, 15);

@@ -109,4 +109,20 @@ inline MonthLayout LayOutMonth(int64_t year, int32_t month, int32_t weekStart) {
                      steps == 0 ? 1 : steps + 1};
 }
 
+// Calls check(year, month, day) for every date of the years `first` to `last`, in order; answers
+// the number of dates.
+template <typename Check>
+int32_t ForEveryDate(int32_t first, int32_t last, Check check) {
+  using namespace std::chrono;
+  int32_t dates = 0;
+  for (sys_days day = sys_days{std::chrono::year{first} / January / 1};
+       day <= sys_days{std::chrono::year{last} / December / 31}; day += days{1}) {
+    const year_month_day ymd{day};
+    check(static_cast<int32_t>(int{ymd.year()}), static_cast<int32_t>(unsigned{ymd.month()}),
+          static_cast<int32_t>(unsigned{ymd.day()}));
+    ++dates;
+  }
+  return dates;
+}
+
 }  // namespace reference

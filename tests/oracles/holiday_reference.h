@@ -238,8 +238,7 @@ inline DayColour DayCellColour2002(int64_t year, int32_t month, int32_t day) {
     return DayColour::kRed;
   if (holiday.substitute)
     return DayColour::kGreen;
-  const int32_t weekday = Weekday(year, month, day);
-  return weekday == 0 ? DayColour::kRed : weekday == 6 ? DayColour::kBlue : DayColour::kWhite;
+  return WeekdayColourOf(Weekday(year, month, day));
 }
 
 }  // namespace reference

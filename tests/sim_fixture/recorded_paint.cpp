@@ -39,17 +39,8 @@ std::vector<DrawnText> DayCells(int32_t top) {
 }
 
 platform::Colour TextColourOf(DayColour colour) {
-  switch (colour) {
-    case DayColour::kRed:
-      return platform::Rgb(240, 0, 0);
-    case DayColour::kGreen:
-      return platform::Rgb(0, 128, 0);
-    case DayColour::kBlue:
-      return platform::Rgb(0, 0, 255);
-    case DayColour::kWhite:
-      break;
-  }
-  return platform::Rgb(255, 255, 255);
+  const TextRgb rgb = RgbOf(colour);
+  return platform::Rgb(rgb.red, rgb.green, rgb.blue);
 }
 
 }  // namespace recorded
