@@ -338,11 +338,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       break;
 
     const int64_t lines = file.Lines();
-    int64_t offset = pluginState.firstPaintPending != 0 ? 0 : pluginState.memoScrollOffset;
+    const bool fromTop = pluginState.firstPaintPending != 0;  // the paint starts at line 0
+    int64_t offset = fromTop ? 0 : pluginState.memoScrollOffset;
     // The long scroll: strides that reach the slow part at the end within about 100 paints,
     // and straight there once the lines drawn would pass the budget.
     const int64_t slowFrom = std::max<int64_t>(lines - plan.slowLines, 0);
-    if (paint >= plan.paintsFromTop && offset < slowFrom) {
+    if (paint >= plan.paintsFromTop && !fromTop && offset < slowFrom) {
       const int64_t stride = std::max<int64_t>(slowFrom / kStridePaints, 1);
       offset = std::min(offset + stride - 1, slowFrom);
       if (drawnLines + std::min(perPaint, lines - offset) > kDrawnLinesBudget)

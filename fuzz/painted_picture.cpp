@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -29,8 +30,8 @@ constexpr char kMessage[] =
     "\x8b\x96\xbc\x82\xf0\x5b\x59\x59\x59\x59\x4d\x4d\x2e\x4d\x45\x51"
     "\x5d\x82\xc6\x82\xb5\x82\xc4\x89\xba\x82\xb3\x82\xa2\x81\x42";
 
-// One text as drawn: where its rectangle's (0, 0) landed on the device, the rectangle as passed,
-// the colour and the format. A colour of 0xFFFFFFFF is not compared.
+// One text of the picture: where its rectangle's (0, 0) lands on the device, the rectangle as
+// passed, the colour and the format. A colour of kAnyColour is not compared.
 struct Text {
   int32_t deviceLeft, deviceTop;
   std::string text;
@@ -40,8 +41,19 @@ struct Text {
 };
 constexpr platform::Colour kAnyColour = 0xFFFFFFFFu;
 
-auto Key(const Text& t) {
-  return std::make_tuple(t.deviceTop, t.deviceLeft, t.text);
+// A text that the paint drew, with the operation that drew it.
+struct Drawn {
+  int32_t deviceLeft, deviceTop;
+  const simulated_windows::Operation* op;
+};
+
+using Place = std::tuple<int32_t, int32_t, std::string_view>;
+
+Place PlaceOf(const Text& t) {
+  return {t.deviceTop, t.deviceLeft, t.text};
+}
+Place PlaceOf(const Drawn& d) {
+  return {d.deviceTop, d.deviceLeft, d.op->text};
 }
 
 int32_t Wrapped(int64_t value) {
@@ -57,14 +69,17 @@ platform::Colour WeekdayColour(int32_t weekday) {
   return ColourOf(WeekdayColourOf(weekday));
 }
 
-std::vector<Text> Drawn() {
-  std::vector<Text> texts;
+// The texts of the recorded operations, but the memo lines, in the order of their places.
+std::vector<Drawn> DrawnTexts() {
+  std::vector<Drawn> texts;
   for (const simulated_windows::Operation& op : simulated_windows::Operations()) {
     if (op.kind != simulated_windows::OpKind::kDrawText || op.format == kMemoLineFormat)
       continue;
-    texts.push_back({Wrapped(-int64_t{op.state.originX}), Wrapped(-int64_t{op.state.originY}),
-                     op.text, op.rect, op.state.textColour, op.format});
+    texts.push_back(
+        {Wrapped(-int64_t{op.state.originX}), Wrapped(-int64_t{op.state.originY}), &op});
   }
+  std::sort(texts.begin(), texts.end(),
+            [](const Drawn& a, const Drawn& b) { return PlaceOf(a) < PlaceOf(b); });
   return texts;
 }
 
@@ -72,28 +87,27 @@ bool SameRect(const platform::Rect& a, const platform::Rect& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
-bool ByPlace(const Text& a, const Text& b) {
-  return Key(a) < Key(b);
-}
-
-// `expected` in the order of ByPlace.
-void Compare(const std::vector<Text>& expected, const std::string& what) {
-  std::vector<Text> drawn = Drawn();
+// `expected` in the order of their places; `describe` names the picture in a failure.
+template <typename Describe>
+void Compare(const std::vector<Text>& expected, Describe describe) {
+  const std::vector<Drawn> drawn = DrawnTexts();
   if (drawn.size() != expected.size())
-    Fail(what + ": " + std::to_string(drawn.size()) + " texts drawn instead of " +
+    Fail(describe() + ": " + std::to_string(drawn.size()) + " texts drawn instead of " +
          std::to_string(expected.size()));
-  std::sort(drawn.begin(), drawn.end(), ByPlace);
   for (size_t i = 0; i < drawn.size(); ++i) {
-    const Text& got = drawn[i];
+    const Drawn& got = drawn[i];
     const Text& want = expected[i];
-    const std::string at = what + ": the text at (" + std::to_string(want.deviceLeft) + ", " +
-                           std::to_string(want.deviceTop) + ")";
-    if (Key(got) != Key(want))
-      Fail(at + " is not in its place or reads otherwise");
-    if (!SameRect(got.rect, want.rect) || got.format != want.format)
-      Fail(at + " has another rectangle or format");
-    if (want.colour != kAnyColour && got.colour != want.colour)
-      Fail(at + " is in another colour");
+    const char* wrong = nullptr;
+    if (PlaceOf(got) != PlaceOf(want)) {
+      wrong = " is not in its place or reads otherwise";
+    } else if (!SameRect(got.op->rect, want.rect) || got.op->format != want.format) {
+      wrong = " has another rectangle or format";
+    } else if (want.colour != kAnyColour && got.op->state.textColour != want.colour) {
+      wrong = " is in another colour";
+    }
+    if (wrong != nullptr)
+      Fail(describe() + ": the text at (" + std::to_string(want.deviceLeft) + ", " +
+           std::to_string(want.deviceTop) + ")" + wrong);
   }
 }
 
@@ -125,7 +139,8 @@ std::vector<Text> MonthPicture(int64_t year, int32_t month, const platform::Rect
          published ? ColourOf(reference::DayCellColour2002(year, month, day)) : kAnyColour,
          kCellFormat});
   }
-  std::sort(expected.begin(), expected.end(), ByPlace);
+  std::sort(expected.begin(), expected.end(),
+            [](const Text& a, const Text& b) { return PlaceOf(a) < PlaceOf(b); });
   return expected;
 }
 
@@ -144,11 +159,13 @@ void CheckPaintedMonth(int64_t year, int32_t month, const platform::Rect& conten
     lastMonth = month;
     lastContent = content;
   }
-  Compare(picture, "the paint of " + std::to_string(year) + "-" + std::to_string(month));
+  Compare(picture,
+          [&] { return "the paint of " + std::to_string(year) + "-" + std::to_string(month); });
 }
 
 void CheckPaintedMessage(const platform::Rect& content) {
-  Compare({{0, 0, kMessage, content, kAnyColour, platform::kDtLeftTop}}, "the message");
+  Compare({{0, 0, kMessage, content, kAnyColour, platform::kDtLeftTop}},
+          [] { return std::string("the message"); });
 }
 
 }  // namespace fuzzing
