@@ -251,6 +251,33 @@ TEST_F(MemoFileTest, AnUnchangedMemoIsNotOpenedAgain) {
   EXPECT_EQ(simulated_windows::OpenFiles(), 0);
 }
 
+// Two memo files of the same size and last-write time, in two folders: each registration shows
+// the lines of its own file, however alike the two look without being opened.
+TEST_F(MemoFileTest, TwoPathsWithFilesOfTheSameSizeAndTimeShowTheirOwnLines) {
+  std::filesystem::create_directory(dir() / "other");
+  const std::filesystem::path first = Memo();
+  const std::filesystem::path other = dir() / "other" / "200212.MEQ";
+  WriteFile(first, "first memo\n");
+  WriteFile(other, "other memo\n");
+  const auto time = std::filesystem::last_write_time(first);
+  std::filesystem::last_write_time(other, time);
+  ASSERT_EQ(std::filesystem::file_size(first), std::filesystem::file_size(other));
+  host_sim::BalloonHost host;
+  const struct {
+    const char* hostName;
+    const char* line;
+  } steps[] = {{"200212.MEQ", "first memo"},
+               {"other\\200212.MEQ", "other memo"},
+               {"200212.MEQ", "first memo"}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.hostName);
+    ASSERT_EQ(RegistTargetFile(HostPathOf(step.hostName).c_str()), 1);
+    const Paint paint = PaintOnce(host);
+    ASSERT_EQ(paint.lines.size(), 1u);
+    EXPECT_EQ(paint.lines.front(), step.line);
+  }
+}
+
 // After a change the memo is read again from its top to the current line in one opening,
 // however far down that line is, and the paint shows the new text from there.
 TEST_F(MemoFileTest, AfterAChangeOneOpeningReadsTheMemoToTheCurrentLine) {
