@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "calendar/calendar_date.h"
-#include "tests/calendar/year_walk.h"
+#include "tests/oracles/year_walk.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // the same two symbols take its place at link time.
 #include <cstdint>
 
-#include "tests/calendar/year_walk.h"
+#include "tests/oracles/year_walk.h"
 
 extern "C" int32_t _Z17DayNumberFromDateiii(int32_t year, int32_t month, int32_t day) {
   return WalkedDayNumberFromDate(year, month, day);

@@ -42,6 +42,11 @@ meq_layer(host_sim FOLDERS host_sim TARGET meq_host_sim OWN . USES core
 meq_layer(win32_host FOLDERS win32_host TARGET meq_win32_host OWN win32_host
           MAY "^win32_host/[^/]+$")
 
+# The right answers that the tests and the fuzzers share: std::chrono, literal tables, published
+# data and plain models of their own, which use nothing of the code they judge. They build within
+# the tests and fuzzers that include them.
+meq_layer(oracles FOLDERS tests/oracles OWN . MAY "^tests/oracles/[^/]+$")
+
 # Sets `out` to the include path of the layer's own files, after each file's own folder.
 function(meq_layer_path out layer)
   set(folders ${meq_layer_${layer}_OWN})

@@ -4,33 +4,37 @@
 // grids of every layout and week start.
 //
 // Conversions between dates and day numbers, days of week, weekday names, month steps and grid
-// layouts are compared with std::chrono (fuzz/reference_calendar.h), the date texts with what
-// snprintf writes from the styles' printf formats (tests/calendar/printf_date_text.h). The fuzzed
-// values are mostly far outside the years people use, so each one is also folded into years 1 to
-// 9999 and checked once more.
+// layouts are compared with std::chrono (tests/oracles/calendar_reference.h), the grid's cells
+// with a plain model that lays the days out one by one, the holidays of the published years with
+// the 2002 rules made of the published calendar (tests/oracles/holiday_reference.h), the date
+// texts with what snprintf writes from the styles' printf formats
+// (tests/oracles/printf_date_text.h). The fuzzed values are mostly far outside the years people
+// use, so each one is also folded into years 1 to 9999, and into the published years 1970 to
+// 2050, and checked once more.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "calendar/calendar_date.h"
 #include "calendar/month_grid.h"
 #include "calendar/utc_clock.h"
 #include "fuzz/fuzz_support.h"
-#include "fuzz/reference_calendar.h"
-#include "tests/calendar/printf_date_text.h"
+#include "tests/oracles/calendar_reference.h"
+#include "tests/oracles/holiday_reference.h"
+#include "tests/oracles/printf_date_text.h"
 
 namespace {
 
 // The day number of 31 December 9999.
 constexpr int64_t kLastDayOf9999 = 3652059;
 
-// CP932 weekday names, Sunday first, and the name of a day of week outside 0 to 6.
-constexpr const char* kWeekdayNames[] = {"\x93\xfa", "\x8c\x8e", "\x89\xce", "\x90\x85",
-                                         "\x96\xd8", "\x8b\xe0", "\x93\x79"};
+// The CP932 name of a day of week outside 0 to 6.
 constexpr const char* kUnknownWeekdayName = "\x81\x48";
 
 UtcDate fuzzedToday{2024, 5, 20};
@@ -61,7 +65,7 @@ std::string Describe(const CalendarDate& date) {
 // The day number of a date the calendar can hold, or nothing.
 std::optional<int64_t> HeldDayNumber(int64_t year, int64_t month, int64_t day) {
   const std::optional<int64_t> number = reference::DayNumber(year, month, day);
-  if (!number || *number > reference::kLargestDayNumber)
+  if (!number || *number < 1 || *number > reference::kLargestDayNumber)
     return std::nullopt;
   return number;
 }
@@ -136,9 +140,27 @@ void CheckMonthSteps(const CalendarDate& date) {
 void CheckWeekdayName(CalendarDate& date) {
   char name[kWeekdayNameBufferSize];
   date.WeekdayName(name);
-  const char* expected = date.dayOfWeek >= 0 && date.dayOfWeek <= 6 ? kWeekdayNames[date.dayOfWeek]
-                                                                    : kUnknownWeekdayName;
+  const char* expected = date.dayOfWeek >= 0 && date.dayOfWeek <= 6
+                             ? reference::kWeekdayNamesCp932[date.dayOfWeek]
+                             : kUnknownWeekdayName;
   fuzzing::Check(std::strcmp(name, expected) == 0, "WeekdayName names the day of week");
+}
+
+// The holiday code, its name and the substitute-holiday rule, against the 2002 rules made of
+// the published calendar, for a date of the published years.
+void CheckHoliday(CalendarDate& date) {
+  if (!IsValid(date) || !reference::IsInHolidayTable(date.year))
+    return;
+  const reference::Holiday2002 expected = reference::HolidayOf2002(date.year, date.month, date.day);
+  if (date.HolidayCode() != expected.code)
+    fuzzing::Fail("holiday code " + std::to_string(date.HolidayCode()) + " of " + Describe(date) +
+                  ", not " + std::to_string(expected.code));
+  char name[kHolidayNameBufferSize];
+  date.HolidayName(name);
+  if (std::strcmp(name, reference::HolidayName2002(expected.code)) != 0)
+    fuzzing::Fail("holiday name of " + Describe(date));
+  if (IsSubstituteHoliday(date) != expected.substitute)
+    fuzzing::Fail("substitute holiday rule on " + Describe(date));
 }
 
 // Every check against the reference for a date the fuzzer made.
@@ -146,6 +168,7 @@ void CheckAgainstReference(CalendarDate& date) {
   CheckConversions(date);
   CheckMonthSteps(date);
   CheckWeekdayName(date);
+  CheckHoliday(date);
 }
 
 // How a grid should be laid out, where the layout is defined: a week start of 0 to 6 and an
@@ -183,23 +206,47 @@ void CheckGrid(const MonthGrid& grid, const GridLayout& layout) {
                  "the grid's first day is in the right cell");
 }
 
-// The cell lookup, from the reference layout: rows from 1, columns 1 to 7, seven days to a row
-// (one in layout 1, where every column of a row holds the same day).
-void CheckCell(const MonthGrid& grid, const GridLayout& layout, int32_t row, int32_t column) {
+// The grid's cells as a plain model: the days laid out one after another from the first cell,
+// seven to a row (in layout 1 one to a row, in every column of it), each day in the cell after
+// the one before it. Cells outside every row of the model hold no day.
+class CellModel {
+ public:
+  CellModel(const GridLayout& layout, bool oneDayToARow) {
+    int64_t row = layout.firstRow;
+    int64_t column = oneDayToARow ? 1 : layout.firstColumn;
+    for (int32_t i = 0; i < layout.dayCount; ++i) {
+      const int64_t day = layout.firstDayNumber + i;
+      if (oneDayToARow) {
+        for (int64_t c = 1; c <= 7; ++c)
+          cells_[{row, c}] = day;
+        ++row;
+      } else {
+        cells_[{row, column}] = day;
+        if (++column > 7) {
+          column = 1;
+          ++row;
+        }
+      }
+    }
+  }
+
+  std::optional<int64_t> At(int64_t row, int64_t column) const {
+    const auto found = cells_.find({row, column});
+    if (found == cells_.end())
+      return std::nullopt;
+    return found->second;
+  }
+
+ private:
+  std::map<std::pair<int64_t, int64_t>, int64_t> cells_;
+};
+
+void CheckCell(const MonthGrid& grid, const CellModel& cells, int32_t row, int32_t column) {
   int32_t dayNumber = -1;
   const int32_t found = grid.CellToDayNumber(row, column, &dayNumber);
-  bool holds = false;
-  int64_t expected = 0;
-  if (row >= 1 && column >= 1 && column <= 7) {
-    const bool oneDayToARow = grid.layoutMode == 1;
-    const int64_t width = oneDayToARow ? 1 : 7;
-    const int64_t cellColumn = oneDayToARow ? 1 : column;
-    expected = layout.firstDayNumber + (int64_t{row} - layout.firstRow) * width +
-               (cellColumn - layout.firstColumn);
-    holds = expected >= layout.firstDayNumber && expected < layout.firstDayNumber + layout.dayCount;
-  }
-  fuzzing::Check(found == (holds ? 1 : 0), "CellToDayNumber finds the cells that hold days");
-  fuzzing::Check(holds ? dayNumber == expected : dayNumber == -1,
+  const std::optional<int64_t> expected = cells.At(row, column);
+  fuzzing::Check(found == (expected ? 1 : 0), "CellToDayNumber finds the cells that hold days");
+  fuzzing::Check(expected ? dayNumber == *expected : dayNumber == -1,
                  "CellToDayNumber gives the cell's day");
 }
 
@@ -233,8 +280,8 @@ void ExerciseDate(CalendarDate& date, FuzzedDataProvider& input) {
       CheckText(text.get(), kDateTextBufferSize, "Format stays in its buffer");
       char printed[kDateTextBufferSize];
       std::memset(printed, 'x', sizeof printed);
-      PrintfDateText(printed, date.year, date.month, date.day, weekdayText, weekOrdinal, style,
-                     zeroPad, separator);
+      PrintfDateText(printed, kDateTextBufferSize, date.year, date.month, date.day, weekdayText,
+                     weekOrdinal, style, zeroPad, separator);
       fuzzing::Check(std::memcmp(text.get(), printed, sizeof printed) == 0,
                      "Format writes the bytes of the style's printf format");
     }
@@ -284,6 +331,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CheckIsDate(folded, 1 + FloorMod(year, 9999), 1 + FloorMod(month, 12), 1 + FloorMod(day, 31),
               "CalendarDate(year, month, day) in years 1 to 9999");
   CheckAgainstReference(folded);
+  const int64_t publishedYear =
+      kFirstPublishedYear + FloorMod(year, kLastPublishedYear - kFirstPublishedYear + 1);
+  const int64_t foldedMonth = 1 + FloorMod(month, 12);
+  const int64_t foldedDay =
+      1 + FloorMod(day, reference::DaysInMonth(publishedYear, static_cast<int32_t>(foldedMonth)));
+  CalendarDate published(static_cast<int32_t>(publishedYear), static_cast<int32_t>(foldedMonth),
+                         static_cast<int32_t>(foldedDay));
+  CheckIsDate(published, publishedYear, foldedMonth, foldedDay,
+              "CalendarDate(year, month, day) in the published years");
+  CheckAgainstReference(published);
 
   const int32_t number = input.ConsumeIntegral<int32_t>();
   CalendarDate fromNumber(number);
@@ -300,13 +357,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   MonthGrid grid(layoutMode, weekStart, year, month, day);
   const std::optional<GridLayout> layout =
       ReferenceGrid(layoutMode, weekStart, ConstructorAnchor(year, month, day));
-  if (layout)
+  std::optional<CellModel> cells;
+  if (layout) {
     CheckGrid(grid, *layout);
+    cells.emplace(*layout, layoutMode == 1);
+  }
   for (int probe = 0; probe < 16 && input.remaining_bytes() > 0; ++probe) {
-    const int32_t row = input.ConsumeIntegral<int32_t>();
-    const int32_t column = input.ConsumeIntegral<int32_t>();
-    if (layout) {
-      CheckCell(grid, *layout, row, column);
+    // Mostly small rows and columns, where the days are; now and then any value.
+    const bool small = input.ConsumeBool();
+    const int32_t row =
+        small ? input.ConsumeIntegralInRange<int32_t>(-1, 36) : input.ConsumeIntegral<int32_t>();
+    const int32_t column =
+        small ? input.ConsumeIntegralInRange<int32_t>(-1, 8) : input.ConsumeIntegral<int32_t>();
+    if (cells) {
+      CheckCell(grid, *cells, row, column);
     } else {
       int32_t dayNumber = 0;
       const int32_t found = grid.CellToDayNumber(row, column, &dayNumber);

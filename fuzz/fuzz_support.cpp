@@ -73,6 +73,16 @@ void WriteSandboxFile(const std::string& bareName, const std::string& bytes) {
   std::filesystem::last_write_time(SandboxDirectory() + "/" + bareName, writeTime, ignored);
 }
 
+void WriteSandboxFileWithTimeOf(const std::string& bareName, const std::string& bytes,
+                                const std::string& sameTimeAs) {
+  WriteSandboxFile(bareName, bytes);
+  std::error_code failed;
+  const auto time = std::filesystem::last_write_time(SandboxDirectory() + "/" + sameTimeAs, failed);
+  Check(!failed, "the file whose time is taken exists");
+  std::filesystem::last_write_time(SandboxDirectory() + "/" + bareName, time, failed);
+  Check(!failed, "the sandbox takes a last-write time");
+}
+
 void RemoveSandboxFile(const std::string& bareName) {
   std::error_code ignored;
   std::filesystem::remove(SandboxDirectory() + "/" + bareName, ignored);

@@ -19,6 +19,10 @@ void EndIteration();
 
 // Replaces the sandboxed file that a bare name such as "200212.MEQ" opens.
 void WriteSandboxFile(const std::string& bareName, const std::string& bytes);
+// Replaces the sandboxed file `bareName` and gives it the last-write time of the sandboxed file
+// `sameTimeAs`, as two files saved within one tick of the file system's clock have.
+void WriteSandboxFileWithTimeOf(const std::string& bareName, const std::string& bytes,
+                                const std::string& sameTimeAs);
 // Removes one sandboxed file, if it exists.
 void RemoveSandboxFile(const std::string& bareName);
 // The bytes of a sandboxed file, or nothing when it does not exist.

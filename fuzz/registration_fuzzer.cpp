@@ -2,7 +2,10 @@
 // paths the rest is cut into (at 0x00 bytes) and how often each is painted.
 //
 // Every registration is compared with a reference parse of the path written out below: the
-// result, the kept path, the month of the grid and the companion files made in the sandbox.
+// result, the kept path, the month of the grid and the companion files made in the sandbox; and
+// every paint with the picture of the month registered (fuzz/painted_picture.h): the caption,
+// the weekday row and the day cells, each text in its colour and place, or the message when the
+// path names no month.
 //
 // First byte: bits 0-1 paints after each registration; bit 2 the (i % 3 + 1)-th allocation of
 // registration i fails (1 the path copy, 2 the grid, 3 the companion name); bit 3 the
@@ -19,9 +22,10 @@
 
 #include "calendar/month_grid.h"
 #include "fuzz/fuzz_support.h"
-#include "fuzz/reference_calendar.h"
+#include "fuzz/painted_picture.h"
 #include "plugin/exports.h"
 #include "plugin/plugin_state.h"
+#include "tests/oracles/calendar_reference.h"
 
 namespace {
 
@@ -155,6 +159,15 @@ void CheckAgainst(const Expected& expected, int32_t result, const std::string& p
     wrong("the grid's first cell");
 }
 
+// What the paint drew: the month of the grid, or the message when there is none.
+void CheckPicture(const Expected& expected, const platform::Rect& content) {
+  if (pluginState.monthGrid == nullptr) {
+    fuzzing::CheckPaintedMessage(content);
+  } else {
+    fuzzing::CheckPaintedMonth(expected.year, expected.month, content);
+  }
+}
+
 // The sandbox as it should be: every companion made so far, empty unless it held a memo before.
 class SandboxModel {
  public:
@@ -230,7 +243,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     sandbox.ExpectCompanions(expected.companions);
     for (unsigned paint = 0; paint < paints; ++paint) {
       const simulated_windows::DcState before = host.dc().state();
+      simulated_windows::SetRecording(true);
+      simulated_windows::ClearOperations();
       fuzzing::CheckPaint(Draw(host.dc().handle(), host.content()), before, host.dc());
+      CheckPicture(expected, host.content());
+      simulated_windows::SetRecording(false);
       simulated_windows::Advance(700);
     }
   }

@@ -1,7 +1,8 @@
 // Settings files of any bytes and any length. Each input is read as the text of the settings
-// file and compared with the reference reading (fuzz/reference_settings.h); then it is written as
-// MEQ_QWA.ini beside the simulated plug-in's module, a month is painted, and the settings that
-// paint was made with must be the reference's again, the file closed and nothing leaked.
+// file and compared with the reference reading (tests/oracles/settings_reference.h); then it is
+// written as MEQ_QWA.ini beside the simulated plug-in's module, a month is painted, and the
+// settings that paint was made with must be the reference's again, the file closed and nothing
+// leaked.
 //
 // Input: the whole input is the file.
 #include <algorithm>
@@ -11,9 +12,9 @@
 #include <string>
 
 #include "fuzz/fuzz_support.h"
-#include "fuzz/reference_settings.h"
 #include "plugin/exports.h"
 #include "plugin/settings_file.h"
+#include "tests/oracles/settings_reference.h"
 
 namespace {
 

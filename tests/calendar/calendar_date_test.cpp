@@ -113,21 +113,41 @@ TEST(CalendarDateMonthSteps, FirstOfMonth) {
   EXPECT_EQ(FieldsOf(date), (DateFields{2002, 12, 1, 0, 731185}));
 }
 
-// Fields written directly, with any values, still leave the month steps without overflow.
+// Fields written directly, with any values, still leave the month steps without overflow. The
+// month after a month of 0 to 11 is the next one of the same year, the month after any month
+// from 12 on is January of the next year; the day, kMax, is clamped to the month's last day.
 TEST(CalendarDateMonthSteps, ArbitraryFieldsGiveTheInvalidStateOrADate) {
   const int32_t values[] = {kMin, -1, 0, 1, 12, 13, kMax};
+  struct NextMonthCase {
+    int32_t year, month;
+    int32_t nextYear, nextMonth, nextDay;
+  };
+  const NextMonthCase validNext[] = {
+      {1, 0, 1, 1, 31},    {1, 1, 1, 2, 28},      {12, 0, 12, 1, 31},    {12, 1, 12, 2, 29},
+      {13, 0, 13, 1, 31},  {13, 1, 13, 2, 28},    {0, 12, 1, 1, 31},     {0, 13, 1, 1, 31},
+      {0, kMax, 1, 1, 31}, {1, 12, 2, 1, 31},     {1, 13, 2, 1, 31},     {1, kMax, 2, 1, 31},
+      {12, 12, 13, 1, 31}, {12, 13, 13, 1, 31},   {12, kMax, 13, 1, 31}, {13, 12, 14, 1, 31},
+      {13, 13, 14, 1, 31}, {13, kMax, 14, 1, 31},
+  };
   int32_t validNextMonths = 0;
   int32_t validFirstDays = 0;
   for (int32_t year : values) {
     for (int32_t month : values) {
+      SCOPED_TRACE(testing::Message() << "year " << year << ", month " << month);
       CalendarDate date(0);
       date.year = year;
       date.month = month;
       date.day = kMax;
       date.NextMonth();
-      if (date.dayNumber != -1) {
+      const NextMonthCase* expected = nullptr;
+      for (const NextMonthCase& c : validNext) {
+        if (c.year == year && c.month == month)
+          expected = &c;
+      }
+      if (expected != nullptr) {
         ++validNextMonths;
-        EXPECT_EQ(FieldsOf(date), ValidFields(date.year, date.month, date.day));
+        EXPECT_EQ(FieldsOf(date),
+                  ValidFields(expected->nextYear, expected->nextMonth, expected->nextDay));
       } else {
         EXPECT_EQ(FieldsOf(date), kInvalidFields);
       }

@@ -10,7 +10,7 @@
 
 #include "calendar/current_law.h"
 #include "tests/calendar/date_matchers.h"
-#include "tests/calendar/published_holidays.h"
+#include "tests/oracles/published_holidays.h"
 
 namespace {
 
@@ -46,21 +46,6 @@ CurrentLawDay FromPublished(PublishedKind kind) {
   return CurrentLawDay::kNationalHoliday;
 }
 
-// Calls check(year, month, day) for every date from `first` to `last` year, by std::chrono.
-template <typename Check>
-int32_t ForEveryDate(int32_t first, int32_t last, Check check) {
-  int32_t dates = 0;
-  using namespace std::chrono;
-  for (sys_days day = sys_days{year{first} / January / 1};
-       day <= sys_days{year{last} / December / 31}; day += days{1}) {
-    const year_month_day ymd{day};
-    check(static_cast<int32_t>(int{ymd.year()}), static_cast<int32_t>(unsigned{ymd.month()}),
-          static_cast<int32_t>(unsigned{ymd.day()}));
-    ++dates;
-  }
-  return dates;
-}
-
 TEST(CurrentLaw, EveryDateOf1970To2050AsPublished) {
   std::map<Ymd, const PublishedHoliday*> published;
   for (const PublishedHoliday& holiday : kPublishedHolidays)
@@ -68,8 +53,8 @@ TEST(CurrentLaw, EveryDateOf1970To2050AsPublished) {
   ASSERT_EQ(published.size(), 1329u);
 
   std::map<CurrentLawDay, int32_t> counted;
-  const int32_t dates =
-      ForEveryDate(kFirstPublishedYear, kLastPublishedYear, [&](int32_t y, int32_t m, int32_t d) {
+  const int32_t dates = reference::ForEveryDate(
+      kFirstPublishedYear, kLastPublishedYear, [&](int32_t y, int32_t m, int32_t d) {
         const auto found = published.find({y, m, d});
         const CurrentLawDay expected = found == published.end()
                                            ? CurrentLawDay::kOrdinaryDay
@@ -124,7 +109,7 @@ TEST(CurrentLaw, EveryDateOf1948To1969ByTheLaw) {
   ASSERT_EQ(holidays.size(), 3u + 21 * 9 + 4 * 2 + 3 * 1 + 1);
 
   int32_t found = 0;
-  ForEveryDate(1948, 1969, [&](int32_t y, int32_t m, int32_t d) {
+  reference::ForEveryDate(1948, 1969, [&](int32_t y, int32_t m, int32_t d) {
     const bool listed = holidays.count({y, m, d}) == 1;
     const CurrentLawDay got = LawDayOf(y, m, d);
     EXPECT_EQ(got, listed ? CurrentLawDay::kNationalHoliday : CurrentLawDay::kOrdinaryDay)
@@ -136,7 +121,7 @@ TEST(CurrentLaw, EveryDateOf1948To1969ByTheLaw) {
 
 TEST(CurrentLaw, NoHolidayBeforeTheLaw) {
   // Whatever the 2002 rules say of these dates, the law did not exist yet.
-  ForEveryDate(1947, 1948, [](int32_t y, int32_t m, int32_t d) {
+  reference::ForEveryDate(1947, 1948, [](int32_t y, int32_t m, int32_t d) {
     if (std::make_tuple(y, m, d) < std::make_tuple(1948, 7, 20)) {
       EXPECT_EQ(LawDayOf(y, m, d), CurrentLawDay::kOrdinaryDay) << y << "-" << m << "-" << d;
     }

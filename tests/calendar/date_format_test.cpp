@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "calendar/calendar_date.h"
-#include "tests/calendar/printf_date_text.h"
+#include "tests/oracles/printf_date_text.h"
 
 namespace {
 
@@ -196,8 +196,8 @@ TEST(DateFormat, TheBytesOfThePrintfFormats) {
           std::memset(ours, 'x', sizeof ours);
           std::memset(printed, 'x', sizeof printed);
           date.Format(ours, style, zeroPad, separator);
-          PrintfDateText(printed, date.year, date.month, date.day, weekday, ordinal, style, zeroPad,
-                         separator);
+          PrintfDateText(printed, kDateTextBufferSize, date.year, date.month, date.day, weekday,
+                         ordinal, style, zeroPad, separator);
           ASSERT_EQ(std::string(ours, sizeof ours), std::string(printed, sizeof printed))
               << date.year << "-" << date.month << "-" << date.day << " style " << style
               << " zeroPad " << zeroPad << " separator " << int{separator};

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 
 #include "calendar/calendar_date.h"
+#include "tests/oracles/calendar_reference.h"
 
 struct DateFields {
   int32_t year;
@@ -33,36 +33,14 @@ inline void PrintTo(const DateFields& f, std::ostream* out) {
        << f.dayNumber << ")";
 }
 
-// A date of std::chrono's civil calendar, whose years run from -32767 to 32767: a year beyond
-// -10000 to 10000 is moved into 2001 to 2400 by whole cycles of 400 years, which have 146097
-// days and the same days of week.
-struct ChronoDate {
-  std::chrono::sys_days day;
-  int64_t cyclesMoved;
-};
-
-inline ChronoDate ToChrono(int32_t year, int32_t month, int32_t day) {
-  int64_t cycles = 0;
-  if (year > 10000 || year < -10000) {
-    const int64_t sinceCycleStart = static_cast<int64_t>(year) - 2001;
-    cycles = (sinceCycleStart >= 0 ? sinceCycleStart : sinceCycleStart - 399) / 400;
-  }
-  const std::chrono::year_month_day date{std::chrono::year{static_cast<int>(year - 400 * cycles)},
-                                         std::chrono::month{static_cast<unsigned>(month)},
-                                         std::chrono::day{static_cast<unsigned>(day)}};
-  return {std::chrono::sys_days{date}, cycles};
-}
-
-// Day number 1 is 1 January of year 1, 719162 days before 1 January 1970.
+// Day numbers and weekdays of any year, from the shared std::chrono reference.
 inline int64_t ChronoDayNumber(int32_t year, int32_t month, int32_t day) {
-  constexpr int64_t kUnixEpochDayNumber = 719163;
-  const ChronoDate date = ToChrono(year, month, day);
-  return date.day.time_since_epoch().count() + kUnixEpochDayNumber + 146097 * date.cyclesMoved;
+  return *reference::DayNumber(year, month, day);
 }
 
 // 0 = Sunday to 6 = Saturday.
 inline int32_t ChronoWeekday(int32_t year, int32_t month, int32_t day) {
-  return static_cast<int32_t>(std::chrono::weekday{ToChrono(year, month, day).day}.c_encoding());
+  return reference::Weekday(year, month, day);
 }
 
 // The fields of a valid date, its day number and weekday from std::chrono.

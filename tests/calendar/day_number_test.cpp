@@ -9,7 +9,8 @@
 
 #include "calendar/calendar_date.h"
 #include "tests/calendar/date_matchers.h"
-#include "tests/calendar/year_walk.h"
+#include "tests/oracles/calendar_reference.h"
+#include "tests/oracles/year_walk.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ TEST(DayNumberConversion, ExhaustiveAgainstTheYearByYearWalk) {
   for (int32_t y = 1; y <= 10000 && failures < 10; ++y) {
     int32_t throughPreviousMonth = 0;
     for (int32_t m = 1; m <= 12; ++m) {
-      for (int32_t d = 1; d <= DaysInMonth(y, m); ++d) {
+      for (int32_t d = 1; d <= WalkedDaysInMonth(y, m); ++d) {
         ++expected;
         const int32_t walked = throughPreviousYear + throughPreviousMonth + d;
         const int32_t chronoDayNumber =
@@ -114,7 +115,11 @@ TEST(DayNumberConversion, ExhaustiveAgainstTheYearByYearWalk) {
           ++failures;
         }
       }
-      throughPreviousMonth += DaysInMonth(y, m);
+      if (DaysInMonth(y, m) != WalkedDaysInMonth(y, m) && failures < 10) {
+        ADD_FAILURE() << y << "-" << m << ": DaysInMonth " << DaysInMonth(y, m);
+        ++failures;
+      }
+      throughPreviousMonth += WalkedDaysInMonth(y, m);
     }
     throughPreviousYear += WalkedYearLength(y);
   }
@@ -122,8 +127,8 @@ TEST(DayNumberConversion, ExhaustiveAgainstTheYearByYearWalk) {
   EXPECT_EQ(expected, 3652425);
 }
 
-// The month lengths and the leap-year rule written out as a reference for the exhaustive tests,
-// which walk every month of the years 1 to 5879611 (the year of the last 32-bit day number).
+// The walk's month lengths and leap-year rule as the reference of the exhaustive tests, which
+// walk every month of the years 1 to 5879611 (the year of the last 32-bit day number).
 struct ReferenceMonth {
   int32_t year, month;
   int32_t length;
@@ -132,13 +137,11 @@ struct ReferenceMonth {
 
 template <typename CheckMonth>
 int64_t ForEveryMonthOfTheDayNumbers(CheckMonth check) {
-  const auto isLeap = [](int32_t y) { return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0); };
-  const int32_t lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   int64_t dayZero = 0;
   int64_t months = 0;
   for (int32_t y = 1; y <= kLargestValidYear; ++y) {
     for (int32_t m = 1; m <= 12; ++m) {
-      const int32_t length = m == 2 && isLeap(y) ? 29 : lengths[m - 1];
+      const int32_t length = WalkedDaysInMonth(y, m);
       if (!check(ReferenceMonth{y, m, length, dayZero}))
         return months;
       ++months;
@@ -214,11 +217,17 @@ TEST(DayNumberConversion, ExhaustiveDatesOfEveryDayNumber) {
 }
 
 // The walk itself, called afresh as the benchmark calls it, on day numbers spread over the years
-// 1 to 10000 and on the ends of the first year.
+// 1 to 10000 and on the ends of the first year, and std::chrono's dates of the same numbers.
 TEST(DayNumberConversion, SpreadSampleAgainstFreshWalks) {
   auto check = [](int32_t n) {
     int32_t walkedYear = 0, walkedMonth = 0, walkedDay = 0;
     WalkedDateFromDayNumber(n, walkedYear, walkedMonth, walkedDay);
+    if (n >= 1) {
+      const reference::Date chrono = reference::FromDayNumber(n);
+      EXPECT_EQ(walkedYear, chrono.year) << "day number " << n;
+      EXPECT_EQ(walkedMonth, chrono.month) << "day number " << n;
+      EXPECT_EQ(walkedDay, chrono.day) << "day number " << n;
+    }
     int32_t year = 0, month = 0, day = 0;
     DateFromDayNumber(n, year, month, day);
     EXPECT_EQ(year, walkedYear) << "day number " << n;
@@ -245,18 +254,33 @@ TEST(DayNumberConversion, NegativeDayNumbersNameNoDate) {
 }
 
 // Months outside 1 to 12 count as the walk counts them: none of the year below 1, all of it
-// above 12; days outside the month count on.
+// above 12; days outside the month count on from the day before its 1st. The day numbers are
+// written out, counted from std::chrono's 1sts of the months named.
 TEST(DayNumberConversion, OutOfRangeMonthsAndDaysCountLikeTheWalk) {
   struct Case {
     int32_t year, month, day;
+    int32_t dayNumber;
   };
-  const Case cases[] = {{2003, 0, 1},  {2003, -5, 9}, {2003, 13, 1}, {2004, 14, 1},
-                        {2003, 2, 40}, {2003, 4, 0},  {2003, 6, -3}};
+  const Case cases[] = {
+      {2003, 0, 1, 731216},   // 1 January 2003
+      {2003, -5, 9, 731224},  // 9 January 2003
+      {2003, 13, 1, 731581},  // 1 January 2004
+      {2004, 14, 1, 731947},  // 1 January 2005
+      {2003, 2, 40, 731286},  // 39 days after 1 February 2003
+      {2003, 4, 0, 731305},   // the day before 1 April 2003
+      {2003, 6, -3, 731363},  // 4 days before 1 June 2003
+  };
   for (const Case& c : cases) {
-    EXPECT_EQ(DayNumberFromDate(c.year, c.month, c.day),
-              WalkedDayNumberFromDate(c.year, c.month, c.day))
-        << c.year << "-" << c.month << "-" << c.day;
+    SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << "-" << c.day);
+    EXPECT_EQ(DayNumberFromDate(c.year, c.month, c.day), c.dayNumber);
+    EXPECT_EQ(WalkedDayNumberFromDate(c.year, c.month, c.day), c.dayNumber);
   }
+  EXPECT_EQ(ChronoDayNumber(2003, 1, 1), 731216);
+  EXPECT_EQ(ChronoDayNumber(2004, 1, 1), 731581);
+  EXPECT_EQ(ChronoDayNumber(2005, 1, 1), 731947);
+  EXPECT_EQ(ChronoDayNumber(2003, 2, 1) + 39, 731286);
+  EXPECT_EQ(ChronoDayNumber(2003, 4, 1) - 1, 731305);
+  EXPECT_EQ(ChronoDayNumber(2003, 6, 1) - 4, 731363);
 }
 
 // Years outside 1 to 5879611, which no valid date has, count on in both directions, exact modulo
@@ -290,8 +314,8 @@ TEST(DayNumberConversion, ConsecutiveAroundTheEndsOfTheYears) {
       -1, 0, 1, 2, kLargestValidYear - 1, kLargestValidYear, kLargestValidYear + 1};
   for (int32_t year : years) {
     for (int32_t month = 1; month <= 12; ++month) {
-      const uint32_t last =
-          static_cast<uint32_t>(DayNumberFromDate(year, month, DaysInMonth(year, month)));
+      const uint32_t last = static_cast<uint32_t>(
+          DayNumberFromDate(year, month, reference::DaysInMonth(year, month)));
       const uint32_t next = static_cast<uint32_t>(month < 12 ? DayNumberFromDate(year, month + 1, 1)
                                                              : DayNumberFromDate(year + 1, 1, 1));
       EXPECT_EQ(next - last, 1u) << year << "-" << month;

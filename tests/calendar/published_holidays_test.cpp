@@ -1,14 +1,17 @@
 // The holiday rules against the published calendar: the equinox days of 1996 to 2050, and every
-// date of 1996 to 2002 in its colour: a public holiday, a substitute holiday or neither.
+// date of 1970 to 2050 as the 2002 rules make it of the published holidays (holiday_reference.h).
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <tuple>
 
 #include "calendar/calendar_date.h"
 #include "tests/calendar/date_matchers.h"
-#include "tests/calendar/published_holidays.h"
+#include "tests/oracles/holiday_reference.h"
+#include "tests/oracles/published_holidays.h"
 
 namespace {
 
@@ -32,77 +35,84 @@ TEST(PublishedCalendar, EquinoxDaysOf1996To2050) {
   EXPECT_EQ(years, 55);
 }
 
-// The colour a day cell is painted in: red for a public holiday, green for a substitute holiday,
-// otherwise the colour of its day of week: red on Sundays, blue on Saturdays, white.
-enum class CellColour { kRed, kGreen, kBlue, kWhite };
-
-const char* NameOf(CellColour colour) {
-  switch (colour) {
-    case CellColour::kRed:
-      return "red";
-    case CellColour::kGreen:
-      return "green";
-    case CellColour::kBlue:
-      return "blue";
-    default:
-      return "white";
-  }
-}
-
-CellColour WeekdayColour(int32_t weekday) {
-  if (weekday == 0)
-    return CellColour::kRed;
-  return weekday == 6 ? CellColour::kBlue : CellColour::kWhite;
-}
-
-// What the cell painter makes of the calendar's two answers, the holiday code and the
-// substitute-holiday rule.
-CellColour CalendarColour(CalendarDate& date) {
-  if (date.HolidayCode() != NoHoliday)
-    return CellColour::kRed;
-  if (IsSubstituteHoliday(date))
-    return CellColour::kGreen;
-  return WeekdayColour(date.dayOfWeek);
-}
-
 using Ymd = std::tuple<int32_t, int32_t, int32_t>;
 
-// 4 May 1998, a Monday, was a substitute holiday for Constitution Day on Sunday the 3rd; the
-// calendar keeps 4 May a Citizens' Holiday whatever its day of week, and paints it red.
-const std::map<Ymd, CellColour> kIntendedDifferences = {{{1998, 5, 4}, CellColour::kRed}};
+// The holiday code, the name and the substitute-holiday rule of every date of 1970 to 2050, as
+// the 2002 rules make them of the published calendar.
+TEST(PublishedCalendar, EveryDateOf1970To2050ByThe2002Rules) {
+  std::map<int32_t, int32_t> codes;
+  int32_t substitutes = 0;
+  const int32_t dates = reference::ForEveryDate(
+      kFirstPublishedYear, kLastPublishedYear, [&](int32_t y, int32_t m, int32_t d) {
+        SCOPED_TRACE(testing::Message() << y << "-" << m << "-" << d);
+        CalendarDate date(y, m, d);
+        const reference::Holiday2002 expected = reference::HolidayOf2002(y, m, d);
+        EXPECT_EQ(date.HolidayCode(), expected.code);
+        char name[kHolidayNameBufferSize];
+        EXPECT_STREQ(date.HolidayName(name), reference::HolidayName2002(expected.code));
+        EXPECT_EQ(IsSubstituteHoliday(date), expected.substitute);
+        ++codes[expected.code];
+        substitutes += expected.substitute;
+      });
+  EXPECT_EQ(dates, 29585);
+  // Each of the fifteen holidays once a year.
+  for (int32_t code = reference::kNewYearsDay; code <= reference::kMarineDay; ++code)
+    EXPECT_EQ(codes[code], 81) << "code " << code;
+  EXPECT_GT(substitutes, 100);
+}
 
-TEST(PublishedCalendar, EveryDateOf1996To2002InItsColour) {
-  std::map<Ymd, const PublishedHoliday*> published;
+// Where the 2002 rules were the law, 1996 to 2002, they give the published calendar but for two
+// days: the 2002 rules keep 4 May a Citizens' Holiday whatever its day of week, where the law
+// made it none on a Sunday (1997) and a substitute holiday for Constitution Day on Sunday the
+// 3rd (1998). On the day cells only the second shows: a Sunday is red anyway.
+TEST(PublishedCalendar, The2002RulesAsPublishedIn1996To2002) {
+  enum class Kind { kNone, kHoliday, kSubstitute };
+  std::map<Ymd, Kind> published;
   for (const PublishedHoliday& holiday : kPublishedHolidays) {
     if (holiday.year >= 1996 && holiday.year <= 2002)
-      published[{holiday.year, holiday.month, holiday.day}] = &holiday;
+      published[{holiday.year, holiday.month, holiday.day}] =
+          holiday.kind == PublishedKind::kSubstitute ? Kind::kSubstitute : Kind::kHoliday;
   }
   ASSERT_EQ(published.size(), 119u);
-
+  const std::map<Ymd, Kind> kIntendedDifferences = {{{1997, 5, 4}, Kind::kHoliday},
+                                                    {{1998, 5, 4}, Kind::kHoliday}};
   int32_t dates = 0;
-  std::map<CellColour, int32_t> painted;
-  for (CalendarDate date(1996, 1, 1); date.year <= 2002; date.SyncFromDayNumber()) {
-    const Ymd ymd{date.year, date.month, date.day};
-    SCOPED_TRACE(testing::Message() << date.year << "-" << date.month << "-" << date.day);
-    const auto found = published.find(ymd);
-    CellColour expected = WeekdayColour(ChronoWeekday(date.year, date.month, date.day));
-    if (found != published.end())
-      expected =
-          found->second->kind == PublishedKind::kSubstitute ? CellColour::kGreen : CellColour::kRed;
-    const auto difference = kIntendedDifferences.find(ymd);
-    if (difference != kIntendedDifferences.end())
-      expected = difference->second;
-    const CellColour got = CalendarColour(date);
-    EXPECT_EQ(got, expected) << "painted " << NameOf(got) << ", published " << NameOf(expected)
-                             << (found != published.end() ? " " : "")
-                             << (found != published.end() ? found->second->name : "");
-    ++dates;
-    ++painted[got];
-    ++date.dayNumber;
-  }
+  int32_t substitutes = 0;
+  reference::ForEveryDate(
+      kFirstPublishedYear, kLastPublishedYear, [&](int32_t y, int32_t m, int32_t d) {
+        if (y < 1996 || y > 2002)
+          return;
+        const Ymd ymd{y, m, d};
+        const auto found = published.find(ymd);
+        Kind expected = found == published.end() ? Kind::kNone : found->second;
+        const auto difference = kIntendedDifferences.find(ymd);
+        if (difference != kIntendedDifferences.end())
+          expected = difference->second;
+        const reference::Holiday2002 holiday = reference::HolidayOf2002(y, m, d);
+        const Kind got = holiday.code != reference::kNoHoliday ? Kind::kHoliday
+                         : holiday.substitute                  ? Kind::kSubstitute
+                                                               : Kind::kNone;
+        EXPECT_EQ(got, expected) << y << "-" << m << "-" << d;
+        ++dates;
+        substitutes += got == Kind::kSubstitute;
+      });
   EXPECT_EQ(dates, 2557);  // 1996 and 2000 are leap years
-  // Of the 16 published substitute holidays, 4 May 1998 is painted red.
-  EXPECT_EQ(painted[CellColour::kGreen], 15);
+  // Of the 16 published substitute holidays, 4 May 1998 is a holiday of its own.
+  EXPECT_EQ(substitutes, 15);
+}
+
+// Every published name is one that the 2002 rules keep or one that they do not have.
+TEST(PublishedCalendar, TheHolidayReferenceKnowsEveryPublishedName) {
+  for (const PublishedHoliday& holiday : kPublishedHolidays) {
+    if (holiday.kind != PublishedKind::kNational)
+      continue;
+    int32_t kept = 0;
+    for (const reference::KeptName& name : reference::kKeptNames)
+      kept += std::strcmp(name.published, holiday.name) == 0;
+    for (const char* name : reference::kNamesNotKept)
+      kept += std::strcmp(name, holiday.name) == 0;
+    EXPECT_EQ(kept, 1) << holiday.name;
+  }
 }
 
 }  // namespace

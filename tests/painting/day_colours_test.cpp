@@ -5,25 +5,11 @@
 #include <cstdio>
 #include <string>
 
-#include "tests/cross_backend/month_colours.h"
+#include "tests/oracles/month_colours.h"
 #include "tests/sim_fixture/plugin_fixture.h"
 #include "tests/sim_fixture/recorded_paint.h"
 
 namespace {
-
-platform::Colour TextColourOf(DayColour colour) {
-  switch (colour) {
-    case DayColour::kRed:
-      return platform::Rgb(240, 0, 0);
-    case DayColour::kGreen:
-      return platform::Rgb(0, 128, 0);
-    case DayColour::kBlue:
-      return platform::Rgb(0, 0, 255);
-    case DayColour::kWhite:
-      break;
-  }
-  return platform::Rgb(255, 255, 255);
-}
 
 class DayColoursTest : public PluginTest {};
 
@@ -38,11 +24,7 @@ TEST_F(DayColoursTest, EveryDayHasItsCellAndColour) {
     simulated_windows::ClearOperations();
     Draw(dc.handle(), {0, top, 420, top + 160});
 
-    std::vector<recorded::DrawnText> dayCells;
-    for (const auto& text : recorded::Texts()) {
-      if (text.deviceTop >= top + 36 && text.rect.right == 24)
-        dayCells.push_back(text);
-    }
+    const std::vector<recorded::DrawnText> dayCells = recorded::DayCells(top);
     ASSERT_EQ(dayCells.size(), static_cast<size_t>(month.days));
     // A month beginning on Sunday starts in row 2.
     const int32_t firstCell = month.firstWeekday == 0 ? 7 : month.firstWeekday;
@@ -53,7 +35,7 @@ TEST_F(DayColoursTest, EveryDayHasItsCellAndColour) {
       const int32_t index = firstCell + day - 1;  // cells counted from row 1, column 1
       EXPECT_EQ(cell.deviceLeft, 4 + 24 * (index % 7));
       EXPECT_EQ(cell.deviceTop, top + 36 + 18 * (index / 7));
-      EXPECT_EQ(cell.colour, TextColourOf(ColourOfDay(month, day)));
+      EXPECT_EQ(cell.colour, recorded::TextColourOf(ColourOfDay(month, day)));
     }
   }
 }

@@ -80,6 +80,31 @@ TEST_F(DrawTest, PanelsAndCaptionFollowTheContentRectangle) {
   }
 }
 
+// The caption gives the year's last two digits and the month in two digits each.
+TEST_F(DrawTest, CaptionNamesTheMonthInTwoDigitsEach) {
+  const struct {
+    const char* fileName;
+    const char* caption;
+  } cases[] = {
+      {"200201.MEQ", "02\x94N01\x8c\x8e"},  // 02年01月
+      {"199909.MEQ", "99\x94N09\x8c\x8e"},  // 99年09月
+      {"190010.MEQ", "00\x94N10\x8c\x8e"},  // 00年10月
+      {"000103.MEQ", "01\x94N03\x8c\x8e"},  // 01年03月
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fileName);
+    ASSERT_EQ(RegistTargetFile(HostPathOf(c.fileName).c_str()), 1);
+    simulated_windows::ClearOperations();
+    Draw(dc_.handle(), {0, 0, 420, 160});
+    std::vector<std::string> captions;
+    for (const auto& text : recorded::Texts()) {
+      if (text.format == (platform::kDtSingleLine | platform::kDtCenter))
+        captions.push_back(text.text);
+    }
+    EXPECT_EQ(captions, std::vector<std::string>{c.caption});
+  }
+}
+
 TEST_F(DrawTest, WeekdayRowReadsSundayToSaturdayInItsColours) {
   RegisterDecember2002();
   const int32_t top = 30;

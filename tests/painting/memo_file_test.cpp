@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "fuzz/reference_memo.h"
 #include "tests/cross_backend/utf16_bytes.h"
+#include "tests/oracles/memo_reference.h"
 #include "tests/sim_fixture/plugin_fixture.h"
 #include "tests/sim_fixture/recorded_paint.h"
 
@@ -249,6 +249,33 @@ TEST_F(MemoFileTest, AnUnchangedMemoIsNotOpenedAgain) {
   EXPECT_LE(simulated_windows::SharedFileOpens(),
             2 + 1 + static_cast<int64_t>(longMemo.size() / 65000));
   EXPECT_EQ(simulated_windows::OpenFiles(), 0);
+}
+
+// Two memo files of the same size and last-write time, in two folders: each registration shows
+// the lines of its own file, however alike the two look without being opened.
+TEST_F(MemoFileTest, TwoPathsWithFilesOfTheSameSizeAndTimeShowTheirOwnLines) {
+  std::filesystem::create_directory(dir() / "other");
+  const std::filesystem::path first = Memo();
+  const std::filesystem::path other = dir() / "other" / "200212.MEQ";
+  WriteFile(first, "first memo\n");
+  WriteFile(other, "other memo\n");
+  const auto time = std::filesystem::last_write_time(first);
+  std::filesystem::last_write_time(other, time);
+  ASSERT_EQ(std::filesystem::file_size(first), std::filesystem::file_size(other));
+  host_sim::BalloonHost host;
+  const struct {
+    const char* hostName;
+    const char* line;
+  } steps[] = {{"200212.MEQ", "first memo"},
+               {"other\\200212.MEQ", "other memo"},
+               {"200212.MEQ", "first memo"}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.hostName);
+    ASSERT_EQ(RegistTargetFile(HostPathOf(step.hostName).c_str()), 1);
+    const Paint paint = PaintOnce(host);
+    ASSERT_EQ(paint.lines.size(), 1u);
+    EXPECT_EQ(paint.lines.front(), step.line);
+  }
 }
 
 // After a change the memo is read again from its top to the current line in one opening,

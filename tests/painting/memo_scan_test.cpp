@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "fuzz/reference_memo.h"
+#include "tests/oracles/memo_reference.h"
 
 namespace {
 

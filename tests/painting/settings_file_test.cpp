@@ -11,8 +11,8 @@
 #include <tuple>
 
 #include "tests/calendar/date_matchers.h"
-#include "tests/calendar/published_holidays.h"
 #include "tests/cross_backend/utf16_bytes.h"
+#include "tests/oracles/published_holidays.h"
 #include "tests/sim_fixture/plugin_fixture.h"
 #include "tests/sim_fixture/recorded_paint.h"
 
@@ -20,10 +20,10 @@ using namespace std::string_literals;
 
 namespace {
 
-constexpr platform::Colour kRed = platform::Rgb(240, 0, 0);
-constexpr platform::Colour kGreen = platform::Rgb(0, 128, 0);
-constexpr platform::Colour kBlue = platform::Rgb(0, 0, 255);
-constexpr platform::Colour kWhite = platform::Rgb(255, 255, 255);
+const platform::Colour kRed = recorded::TextColourOf(DayColour::kRed);
+const platform::Colour kGreen = recorded::TextColourOf(DayColour::kGreen);
+const platform::Colour kBlue = recorded::TextColourOf(DayColour::kBlue);
+const platform::Colour kWhite = recorded::TextColourOf(DayColour::kWhite);
 
 const char* ColourName(platform::Colour colour) {
   return colour == kRed     ? "red"
@@ -64,10 +64,8 @@ class SettingsFileTest : public PluginTest {
     simulated_windows::ClearOperations();
     Draw(dc_.handle(), {0, 0, 420, 160});
     std::map<int, platform::Colour> days;
-    for (const auto& text : recorded::Texts()) {
-      if (text.deviceTop >= 36 && text.rect.right == 24)
-        days[std::stoi(text.text)] = text.colour;
-    }
+    for (const auto& text : recorded::DayCells(0))
+      days[std::stoi(text.text)] = text.colour;
     return days;
   }
 

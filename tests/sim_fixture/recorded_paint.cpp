@@ -67,6 +67,20 @@ Picture PaintedPicture() {
   return picture;
 }
 
+std::vector<DrawnText> DayCells(int32_t top) {
+  std::vector<DrawnText> cells;
+  for (const DrawnText& text : Texts()) {
+    if (text.deviceTop >= top + 36 && text.rect.right == 24)
+      cells.push_back(text);
+  }
+  return cells;
+}
+
+platform::Colour TextColourOf(DayColour colour) {
+  const TextRgb rgb = RgbOf(colour);
+  return platform::Rgb(rgb.red, rgb.green, rgb.blue);
+}
+
 }  // namespace recorded
 
 namespace platform {

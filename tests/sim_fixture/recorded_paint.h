@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/portable/simulated_windows.h"
+#include "tests/oracles/month_colours.h"
 
 namespace recorded {
 
@@ -30,6 +31,13 @@ std::vector<DrawnText> MemoLines();
 // picture look the same; the handles and calls in between do not count.
 using Picture = std::vector<std::string>;
 Picture PaintedPicture();
+
+// The day numbers drawn in the day cells of a paint whose content rectangle began at `top`:
+// the cell texts below the weekday row, in the order drawn.
+std::vector<DrawnText> DayCells(int32_t top);
+
+// The text colour of a day cell of the colour named.
+platform::Colour TextColourOf(DayColour colour);
 
 }  // namespace recorded
 

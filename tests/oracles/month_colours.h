@@ -4,9 +4,33 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 enum class DayColour { kWhite, kRed, kGreen, kBlue };
+
+// The colour of a day by its day of week alone (0 = Sunday): red on Sundays, blue on Saturdays.
+inline constexpr DayColour WeekdayColourOf(int weekday) {
+  return weekday == 0 ? DayColour::kRed : weekday == 6 ? DayColour::kBlue : DayColour::kWhite;
+}
+
+// The text colour of a day cell of each colour.
+struct TextRgb {
+  uint8_t red, green, blue;
+};
+inline constexpr TextRgb RgbOf(DayColour colour) {
+  switch (colour) {
+    case DayColour::kRed:
+      return {240, 0, 0};
+    case DayColour::kGreen:
+      return {0, 128, 0};
+    case DayColour::kBlue:
+      return {0, 0, 255};
+    case DayColour::kWhite:
+      break;
+  }
+  return {255, 255, 255};
+}
 
 struct MonthColours {
   int year;
