@@ -12,6 +12,7 @@
 #include "tests/oracles/holiday_reference.h"
 #include "tests/oracles/month_colours.h"
 #include "tests/oracles/printf_date_text.h"
+#include "tests/sim_fixture/recorded_paint.h"
 
 namespace fuzzing {
 namespace {
@@ -60,13 +61,8 @@ int32_t Wrapped(int64_t value) {
   return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value)));
 }
 
-platform::Colour ColourOf(DayColour colour) {
-  const TextRgb rgb = RgbOf(colour);
-  return platform::Rgb(rgb.red, rgb.green, rgb.blue);
-}
-
 platform::Colour WeekdayColour(int32_t weekday) {
-  return ColourOf(WeekdayColourOf(weekday));
+  return recorded::TextColourOf(WeekdayColourOf(weekday));
 }
 
 // The texts of the recorded operations, but the memo lines, in the order of their places.
@@ -119,7 +115,7 @@ std::vector<Text> MonthPicture(int64_t year, int32_t month, const platform::Rect
   expected.push_back({0, 0, caption,
                       platform::Rect{8, Wrapped(int64_t{content.top} + 4), 168,
                                      Wrapped(int64_t{content.bottom} - 4)},
-                      ColourOf(DayColour::kWhite), kCaptionFormat});
+                      recorded::TextColourOf(DayColour::kWhite), kCaptionFormat});
   const platform::Rect cell{0, 0, 24, 18};
   const reference::MonthLayout layout = reference::LayOutMonth(year, month, 0);
   // Sunday in column 1: the weekday row names Sunday to Saturday.
@@ -133,11 +129,12 @@ std::vector<Text> MonthPicture(int64_t year, int32_t month, const platform::Rect
   for (int32_t day = 1; day <= layout.dayCount; ++day, ++place) {
     const int64_t row = place / 7 + 1;
     const int64_t column = place % 7 + 1;
-    expected.push_back(
-        {static_cast<int32_t>(4 + 24 * (column - 1)), Wrapped(int64_t{content.top} + 18 + 18 * row),
-         std::to_string(day), cell,
-         published ? ColourOf(reference::DayCellColour2002(year, month, day)) : kAnyColour,
-         kCellFormat});
+    expected.push_back({static_cast<int32_t>(4 + 24 * (column - 1)),
+                        Wrapped(int64_t{content.top} + 18 + 18 * row), std::to_string(day), cell,
+                        published
+                            ? recorded::TextColourOf(reference::DayCellColour2002(year, month, day))
+                            : kAnyColour,
+                        kCellFormat});
   }
   std::sort(expected.begin(), expected.end(),
             [](const Text& a, const Text& b) { return PlaceOf(a) < PlaceOf(b); });
