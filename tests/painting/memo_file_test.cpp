@@ -28,15 +28,9 @@ class MemoFileTest : public PluginTest {
 
   void Register() { ASSERT_EQ(RegistTargetFile(HostPathOf("200212.MEQ").c_str()), 1); }
 
-  // Writes the memo as an editor saves it, with a last-write time of its own: the file system's
-  // clock may not tick between two saves.
+  // Writes the memo as an editor saves it.
   void Save(const std::string& bytes, bool byRename = false) {
-    const std::filesystem::path target = byRename ? dir() / "memo.tmp" : Memo();
-    WriteFile(target, bytes);
-    saveTime_ += std::chrono::seconds(1);
-    std::filesystem::last_write_time(target, saveTime_);
-    if (byRename)
-      std::filesystem::rename(target, Memo());
+    SaveAsEditor(Memo(), bytes, byRename);
   }
 
   struct Paint {
@@ -56,10 +50,6 @@ class MemoFileTest : public PluginTest {
     }
     return paint;
   }
-
- private:
-  std::filesystem::file_time_type saveTime_ =
-      std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 365);
 };
 
 enum class Saved { kCp932, kUtf8, kUtf16Le, kUtf16Be };

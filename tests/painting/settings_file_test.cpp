@@ -43,14 +43,9 @@ class SettingsFileTest : public PluginTest {
 
   std::filesystem::path Settings() const { return dir() / "MEQ_QWA.ini"; }
 
-  // Writes the settings file as an editor saves it, with a last-write time of its own.
+  // Writes the settings file as an editor saves it.
   void Save(const std::string& bytes, bool byRename = false) {
-    const std::filesystem::path target = byRename ? dir() / "MEQ_QWA.tmp" : Settings();
-    WriteFile(target, bytes);
-    saveTime_ += std::chrono::seconds(1);
-    std::filesystem::last_write_time(target, saveTime_);
-    if (byRename)
-      std::filesystem::rename(target, Settings());
+    SaveAsEditor(Settings(), bytes, byRename);
   }
 
   void Register(int year, int month) {
@@ -70,10 +65,6 @@ class SettingsFileTest : public PluginTest {
   }
 
   simulated_windows::RecordingDeviceContext dc_;
-
- private:
-  std::filesystem::file_time_type saveTime_ =
-      std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 365);
 };
 
 // May 2009, 1 May a Friday: Saturdays 2, 9, 16, 23, 30 and Sundays 3, 10, 17, 24, 31. Under
