@@ -32,10 +32,11 @@ constexpr char kMessage[] =
     "\x5d\x82\xc6\x82\xb5\x82\xc4\x89\xba\x82\xb3\x82\xa2\x81\x42";
 
 // The picture's texts are recorded::DrawnText as the paint's are: where the rectangle's (0, 0)
-// lands on the device, the rectangle as passed, the colour and the format. A colour of
-// kAnyColour is not compared.
+// lands on the device, the rectangle as passed, the colour, the format and the encoding, which is
+// code page 932 for every text but the memo's. A colour of kAnyColour is not compared.
 using Text = recorded::DrawnText;
 constexpr platform::Colour kAnyColour = 0xFFFFFFFFu;
+constexpr simulated_windows::TextEncoding kCp932 = simulated_windows::TextEncoding::kCp932;
 
 using Place = std::tuple<int32_t, int32_t, std::string_view>;
 
@@ -79,8 +80,9 @@ void Compare(const std::vector<Text>& expected, Describe describe) {
     const char* wrong = nullptr;
     if (PlaceOf(got) != PlaceOf(want)) {
       wrong = " is not in its place or reads otherwise";
-    } else if (!SameRect(got.rect, want.rect) || got.format != want.format) {
-      wrong = " has another rectangle or format";
+    } else if (!SameRect(got.rect, want.rect) || got.format != want.format ||
+               got.encoding != want.encoding) {
+      wrong = " has another rectangle, format or encoding";
     } else if (want.colour != kAnyColour && got.colour != want.colour) {
       wrong = " is in another colour";
     }
@@ -98,14 +100,14 @@ std::vector<Text> MonthPicture(int64_t year, int32_t month, const platform::Rect
   expected.push_back({caption,
                       platform::Rect{8, Wrapped(int64_t{content.top} + 4), 168,
                                      Wrapped(int64_t{content.bottom} - 4)},
-                      0, 0, recorded::TextColourOf(DayColour::kWhite), kCaptionFormat});
+                      0, 0, recorded::TextColourOf(DayColour::kWhite), kCaptionFormat, kCp932});
   const platform::Rect cell{0, 0, 24, 18};
   const reference::MonthLayout layout = reference::LayOutMonth(year, month, 0);
   // Sunday in column 1: the weekday row names Sunday to Saturday.
   for (int32_t column = 1; column <= 7; ++column) {
     expected.push_back({reference::kWeekdayNamesCp932[column - 1], cell, 4 + 24 * (column - 1),
-                        Wrapped(int64_t{content.top} + 18), WeekdayColour(column - 1),
-                        kCellFormat});
+                        Wrapped(int64_t{content.top} + 18), WeekdayColour(column - 1), kCellFormat,
+                        kCp932});
   }
   const bool published = reference::IsInHolidayTable(year);
   int64_t place = (layout.firstRow - 1) * 7 + (layout.firstColumn - 1);
@@ -117,7 +119,7 @@ std::vector<Text> MonthPicture(int64_t year, int32_t month, const platform::Rect
                         published
                             ? recorded::TextColourOf(reference::DayCellColour2002(year, month, day))
                             : kAnyColour,
-                        kCellFormat});
+                        kCellFormat, kCp932});
   }
   std::sort(expected.begin(), expected.end(),
             [](const Text& a, const Text& b) { return PlaceOf(a) < PlaceOf(b); });
@@ -144,7 +146,7 @@ void CheckPaintedMonth(int64_t year, int32_t month, const platform::Rect& conten
 }
 
 void CheckPaintedMessage(const platform::Rect& content) {
-  Compare({{kMessage, content, 0, 0, kAnyColour, platform::kDtLeftTop}},
+  Compare({{kMessage, content, 0, 0, kAnyColour, platform::kDtLeftTop, kCp932}},
           [] { return std::string("the message"); });
 }
 

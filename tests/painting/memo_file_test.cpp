@@ -41,12 +41,9 @@ class MemoFileTest : public PluginTest {
     simulated_windows::ClearOperations();
     host.Paint();
     Paint paint;
-    for (const auto& op : simulated_windows::Operations()) {
-      if (op.kind == simulated_windows::OpKind::kDrawText &&
-          op.format == (platform::kDtSingleLine | platform::kDtNoPrefix)) {
-        paint.lines.push_back(op.text);
-        paint.encodings.push_back(op.encoding);
-      }
+    for (const recorded::DrawnText& line : recorded::MemoLines()) {
+      paint.lines.push_back(line.text);
+      paint.encodings.push_back(line.encoding);
     }
     return paint;
   }

@@ -27,7 +27,7 @@ std::vector<DrawnText> Texts() {
   std::vector<DrawnText> texts;
   for (const simulated_windows::Operation& op : OfKind(simulated_windows::OpKind::kDrawText)) {
     texts.push_back({op.text, op.rect, Negated(op.state.originX), Negated(op.state.originY),
-                     op.state.textColour, op.format});
+                     op.state.textColour, op.format, op.encoding});
   }
   return texts;
 }
