@@ -72,10 +72,10 @@ std::string Mark(Saved saved) {
 
 // A memo saved as UTF-16 with its mark, little or big endian.
 std::string Le(std::u16string_view text) {
-  return "\xFF\xFE" + Utf16Bytes(text, false);
+  return Utf16File(text, false);
 }
 std::string Be(std::u16string_view text) {
-  return "\xFE\xFF" + Utf16Bytes(text, true);
+  return Utf16File(text, true);
 }
 
 std::string Repeated(const std::string& text, size_t times) {

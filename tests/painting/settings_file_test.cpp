@@ -84,11 +84,6 @@ std::map<int, platform::Colour> May2009(std::map<int, platform::Colour> changed 
 const std::map<int, platform::Colour> kMay2009Rules2002 = May2009();
 const std::map<int, platform::Colour> kMay2009CurrentLaw = May2009({{6, kGreen}});
 
-// A file saved as UTF-16 little endian with its mark (Notepad's "Unicode").
-std::string Utf16Le(std::u16string_view text) {
-  return "\xFF\xFE" + Utf16Bytes(text, false);
-}
-
 // A comment line that pads a file.
 std::string Padding(size_t bytes) {
   std::string padding;
@@ -131,7 +126,8 @@ TEST_F(SettingsFileTest, EachFileGivesItsColours) {
       {"the key outside its section", "holidays=current\n", kMay2009Rules2002},
       {"an unknown section and key", "[colours]\nholidays=current\n[calendar]\nred=current\n",
        kMay2009Rules2002},
-      {"UTF-16 LE", Utf16Le(u"[calendar]\r\nholidays=current\r\n"), kMay2009CurrentLaw},
+      // Notepad's "Unicode": little endian with its mark.
+      {"UTF-16 LE", Utf16File(u"[calendar]\r\nholidays=current\r\n", false), kMay2009CurrentLaw},
       {"UTF-8 with its mark", "\xEF\xBB\xBF[calendar]\nholidays=current\n", kMay2009CurrentLaw},
       {"days off on a weekday, a Saturday and a holiday, and one of another year",
        "[daysoff]\n05-07\n05-09\n05-05\n2009-05-08\n2010-05-11\n",
