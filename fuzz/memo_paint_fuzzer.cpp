@@ -31,6 +31,7 @@
 #include "plugin/exports.h"
 #include "plugin/plugin_state.h"
 #include "tests/oracles/memo_reference.h"
+#include "tests/sim_fixture/recorded_paint.h"
 
 namespace {
 
@@ -41,7 +42,6 @@ constexpr const char* kTwinPath = "twin\\200212.MEQ";
 constexpr const char* kTwinName = "twin_200212.MEQ";
 constexpr uint32_t kFirstPeriodMs = 2500;
 constexpr uint32_t kLaterPeriodMs = 600;
-constexpr uint32_t kMemoLineFormat = platform::kDtSingleLine | platform::kDtNoPrefix;
 constexpr platform::Colour kYellow = platform::Rgb(255, 248, 0);
 constexpr int32_t kLinePitch = 12;
 // The memo text lies 4 inside the memo panel, which begins 8 right of the calendar panel's right
@@ -155,28 +155,26 @@ void CheckMemoLines(const MemoFile& file, const platform::Rect& memoText, int pa
   const int64_t wanted =
       offset < lines ? std::min(LinesPerPaint(memoText), lines - offset) : int64_t{0};
   int64_t drawn = 0;
-  for (const simulated_windows::Operation& op : simulated_windows::Operations()) {
-    if (op.kind != simulated_windows::OpKind::kDrawText || op.format != kMemoLineFormat)
-      continue;
+  for (const recorded::DrawnText& painted : recorded::MemoLines()) {
     if (drawn == wanted)
       fuzzing::Fail(Describe("a memo line too many", paint, offset));
     const std::string& line = file.memo.lines[static_cast<size_t>(offset + drawn)];
-    if (op.text != line) {
+    if (painted.text != line) {
       fuzzing::Fail(Describe("memo line", paint, offset) + " + " + std::to_string(drawn) +
-                    " drawn with " + std::to_string(op.text.size()) + " bytes instead of " +
+                    " drawn with " + std::to_string(painted.text.size()) + " bytes instead of " +
                     std::to_string(line.size()));
     }
     const auto encoding = file.memo.utf8 ? simulated_windows::TextEncoding::kUtf8
                                          : simulated_windows::TextEncoding::kCp932;
-    if (op.encoding != encoding)
+    if (painted.encoding != encoding)
       fuzzing::Fail(Describe("a memo line in the wrong encoding", paint, offset));
-    if (op.state.textColour != kYellow)
+    if (painted.colour != kYellow)
       fuzzing::Fail(Describe("a memo line not in yellow", paint, offset));
     const platform::Rect row{memoText.left,
                              WrappingAdd(memoText.top, static_cast<int32_t>(kLinePitch * drawn)),
                              memoText.right, memoText.bottom};
-    if (op.rect.left != row.left || op.rect.top != row.top || op.rect.right != row.right ||
-        op.rect.bottom != row.bottom) {
+    if (painted.rect.left != row.left || painted.rect.top != row.top ||
+        painted.rect.right != row.right || painted.rect.bottom != row.bottom) {
       fuzzing::Fail(Describe("a memo line in the wrong place", paint, offset));
     }
     ++drawn;

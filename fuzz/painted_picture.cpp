@@ -12,6 +12,7 @@
 #include "tests/oracles/holiday_reference.h"
 #include "tests/oracles/month_colours.h"
 #include "tests/oracles/printf_date_text.h"
+#include "tests/sim_fixture/recorded_paint.h"
 
 namespace fuzzing {
 namespace {
@@ -30,56 +31,35 @@ constexpr char kMessage[] =
     "\x8b\x96\xbc\x82\xf0\x5b\x59\x59\x59\x59\x4d\x4d\x2e\x4d\x45\x51"
     "\x5d\x82\xc6\x82\xb5\x82\xc4\x89\xba\x82\xb3\x82\xa2\x81\x42";
 
-// One text of the picture: where its rectangle's (0, 0) lands on the device, the rectangle as
-// passed, the colour and the format. A colour of kAnyColour is not compared.
-struct Text {
-  int32_t deviceLeft, deviceTop;
-  std::string text;
-  platform::Rect rect;
-  platform::Colour colour;
-  uint32_t format;
-};
+// The picture's texts are recorded::DrawnText as the paint's are: where the rectangle's (0, 0)
+// lands on the device, the rectangle as passed, the colour, the format and the encoding, which is
+// code page 932 for every text but the memo's. A colour of kAnyColour is not compared.
+using Text = recorded::DrawnText;
 constexpr platform::Colour kAnyColour = 0xFFFFFFFFu;
-
-// A text that the paint drew, with the operation that drew it.
-struct Drawn {
-  int32_t deviceLeft, deviceTop;
-  const simulated_windows::Operation* op;
-};
+constexpr simulated_windows::TextEncoding kCp932 = simulated_windows::TextEncoding::kCp932;
 
 using Place = std::tuple<int32_t, int32_t, std::string_view>;
 
 Place PlaceOf(const Text& t) {
   return {t.deviceTop, t.deviceLeft, t.text};
 }
-Place PlaceOf(const Drawn& d) {
-  return {d.deviceTop, d.deviceLeft, d.op->text};
-}
 
 int32_t Wrapped(int64_t value) {
   return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value)));
 }
 
-platform::Colour ColourOf(DayColour colour) {
-  const TextRgb rgb = RgbOf(colour);
-  return platform::Rgb(rgb.red, rgb.green, rgb.blue);
-}
-
 platform::Colour WeekdayColour(int32_t weekday) {
-  return ColourOf(WeekdayColourOf(weekday));
+  return recorded::TextColourOf(WeekdayColourOf(weekday));
 }
 
 // The texts of the recorded operations, but the memo lines, in the order of their places.
-std::vector<Drawn> DrawnTexts() {
-  std::vector<Drawn> texts;
-  for (const simulated_windows::Operation& op : simulated_windows::Operations()) {
-    if (op.kind != simulated_windows::OpKind::kDrawText || op.format == kMemoLineFormat)
-      continue;
-    texts.push_back(
-        {Wrapped(-int64_t{op.state.originX}), Wrapped(-int64_t{op.state.originY}), &op});
-  }
+std::vector<Text> DrawnTexts() {
+  std::vector<Text> texts = recorded::Texts();
+  texts.erase(std::remove_if(texts.begin(), texts.end(),
+                             [](const Text& t) { return t.format == kMemoLineFormat; }),
+              texts.end());
   std::sort(texts.begin(), texts.end(),
-            [](const Drawn& a, const Drawn& b) { return PlaceOf(a) < PlaceOf(b); });
+            [](const Text& a, const Text& b) { return PlaceOf(a) < PlaceOf(b); });
   return texts;
 }
 
@@ -90,19 +70,20 @@ bool SameRect(const platform::Rect& a, const platform::Rect& b) {
 // `expected` in the order of their places; `describe` names the picture in a failure.
 template <typename Describe>
 void Compare(const std::vector<Text>& expected, Describe describe) {
-  const std::vector<Drawn> drawn = DrawnTexts();
+  const std::vector<Text> drawn = DrawnTexts();
   if (drawn.size() != expected.size())
     Fail(describe() + ": " + std::to_string(drawn.size()) + " texts drawn instead of " +
          std::to_string(expected.size()));
   for (size_t i = 0; i < drawn.size(); ++i) {
-    const Drawn& got = drawn[i];
+    const Text& got = drawn[i];
     const Text& want = expected[i];
     const char* wrong = nullptr;
     if (PlaceOf(got) != PlaceOf(want)) {
       wrong = " is not in its place or reads otherwise";
-    } else if (!SameRect(got.op->rect, want.rect) || got.op->format != want.format) {
-      wrong = " has another rectangle or format";
-    } else if (want.colour != kAnyColour && got.op->state.textColour != want.colour) {
+    } else if (!SameRect(got.rect, want.rect) || got.format != want.format ||
+               got.encoding != want.encoding) {
+      wrong = " has another rectangle, format or encoding";
+    } else if (want.colour != kAnyColour && got.colour != want.colour) {
       wrong = " is in another colour";
     }
     if (wrong != nullptr)
@@ -116,28 +97,29 @@ std::vector<Text> MonthPicture(int64_t year, int32_t month, const platform::Rect
   char caption[64];
   PrintfDateText(caption, sizeof caption, static_cast<int32_t>(year), month, 1, "", 0,
                  kKanjiShortYearMonth, 1, '/');
-  expected.push_back({0, 0, caption,
+  expected.push_back({caption,
                       platform::Rect{8, Wrapped(int64_t{content.top} + 4), 168,
                                      Wrapped(int64_t{content.bottom} - 4)},
-                      ColourOf(DayColour::kWhite), kCaptionFormat});
+                      0, 0, recorded::TextColourOf(DayColour::kWhite), kCaptionFormat, kCp932});
   const platform::Rect cell{0, 0, 24, 18};
   const reference::MonthLayout layout = reference::LayOutMonth(year, month, 0);
   // Sunday in column 1: the weekday row names Sunday to Saturday.
   for (int32_t column = 1; column <= 7; ++column) {
-    expected.push_back({4 + 24 * (column - 1), Wrapped(int64_t{content.top} + 18),
-                        reference::kWeekdayNamesCp932[column - 1], cell, WeekdayColour(column - 1),
-                        kCellFormat});
+    expected.push_back({reference::kWeekdayNamesCp932[column - 1], cell, 4 + 24 * (column - 1),
+                        Wrapped(int64_t{content.top} + 18), WeekdayColour(column - 1), kCellFormat,
+                        kCp932});
   }
   const bool published = reference::IsInHolidayTable(year);
   int64_t place = (layout.firstRow - 1) * 7 + (layout.firstColumn - 1);
   for (int32_t day = 1; day <= layout.dayCount; ++day, ++place) {
     const int64_t row = place / 7 + 1;
     const int64_t column = place % 7 + 1;
-    expected.push_back(
-        {static_cast<int32_t>(4 + 24 * (column - 1)), Wrapped(int64_t{content.top} + 18 + 18 * row),
-         std::to_string(day), cell,
-         published ? ColourOf(reference::DayCellColour2002(year, month, day)) : kAnyColour,
-         kCellFormat});
+    expected.push_back({std::to_string(day), cell, static_cast<int32_t>(4 + 24 * (column - 1)),
+                        Wrapped(int64_t{content.top} + 18 + 18 * row),
+                        published
+                            ? recorded::TextColourOf(reference::DayCellColour2002(year, month, day))
+                            : kAnyColour,
+                        kCellFormat, kCp932});
   }
   std::sort(expected.begin(), expected.end(),
             [](const Text& a, const Text& b) { return PlaceOf(a) < PlaceOf(b); });
@@ -164,7 +146,7 @@ void CheckPaintedMonth(int64_t year, int32_t month, const platform::Rect& conten
 }
 
 void CheckPaintedMessage(const platform::Rect& content) {
-  Compare({{0, 0, kMessage, content, kAnyColour, platform::kDtLeftTop}},
+  Compare({{kMessage, content, 0, 0, kAnyColour, platform::kDtLeftTop, kCp932}},
           [] { return std::string("the message"); });
 }
 

@@ -6,6 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -124,5 +127,27 @@ inline std::string Describe(Step step, const Outcome& o) {
     text += (text.empty() ? "" : "; ") + part;
   return text;
 }
+
+// What the sweep of one step saw: how many runs it made, the calls whose failure it injected at
+// least once, and what each of their failures changed.
+struct Tally {
+  int runs = 0;
+  std::set<std::string> reached;
+  std::map<std::string, std::set<std::string>> outcomes;  // call -> what happened
+
+  // A run in which `call` failed, with Describe's account of what the failure changed.
+  void Add(const std::string& call, const std::string& described) {
+    reached.insert(call);
+    outcomes[call].insert(described.empty() ? "as without the fault" : described);
+  }
+  // The runs and each call's outcomes, the calls' names in a column `width` wide.
+  void Print(Step step, int width) const {
+    std::printf("%s: %d runs\n", NameOf(step), runs);
+    for (const auto& [call, what] : outcomes) {
+      for (const std::string& outcome : what)
+        std::printf("%-*s %s\n", width, call.c_str(), outcome.c_str());
+    }
+  }
+};
 
 }  // namespace fault_sweep

@@ -15,3 +15,8 @@ inline std::string Utf16Bytes(std::u16string_view units, bool bigEndian) {
   }
   return bytes;
 }
+
+// A UTF-16 file as an editor saves it: the byte-order mark, then the units.
+inline std::string Utf16File(std::u16string_view units, bool bigEndian) {
+  return (bigEndian ? "\xFE\xFF" : "\xFF\xFE") + Utf16Bytes(units, bigEndian);
+}

@@ -28,15 +28,9 @@ class MemoFileTest : public PluginTest {
 
   void Register() { ASSERT_EQ(RegistTargetFile(HostPathOf("200212.MEQ").c_str()), 1); }
 
-  // Writes the memo as an editor saves it, with a last-write time of its own: the file system's
-  // clock may not tick between two saves.
+  // Writes the memo as an editor saves it.
   void Save(const std::string& bytes, bool byRename = false) {
-    const std::filesystem::path target = byRename ? dir() / "memo.tmp" : Memo();
-    WriteFile(target, bytes);
-    saveTime_ += std::chrono::seconds(1);
-    std::filesystem::last_write_time(target, saveTime_);
-    if (byRename)
-      std::filesystem::rename(target, Memo());
+    SaveAsEditor(Memo(), bytes, byRename);
   }
 
   struct Paint {
@@ -47,19 +41,12 @@ class MemoFileTest : public PluginTest {
     simulated_windows::ClearOperations();
     host.Paint();
     Paint paint;
-    for (const auto& op : simulated_windows::Operations()) {
-      if (op.kind == simulated_windows::OpKind::kDrawText &&
-          op.format == (platform::kDtSingleLine | platform::kDtNoPrefix)) {
-        paint.lines.push_back(op.text);
-        paint.encodings.push_back(op.encoding);
-      }
+    for (const recorded::DrawnText& line : recorded::MemoLines()) {
+      paint.lines.push_back(line.text);
+      paint.encodings.push_back(line.encoding);
     }
     return paint;
   }
-
- private:
-  std::filesystem::file_time_type saveTime_ =
-      std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 365);
 };
 
 enum class Saved { kCp932, kUtf8, kUtf16Le, kUtf16Be };
@@ -85,10 +72,10 @@ std::string Mark(Saved saved) {
 
 // A memo saved as UTF-16 with its mark, little or big endian.
 std::string Le(std::u16string_view text) {
-  return "\xFF\xFE" + Utf16Bytes(text, false);
+  return Utf16File(text, false);
 }
 std::string Be(std::u16string_view text) {
-  return "\xFE\xFF" + Utf16Bytes(text, true);
+  return Utf16File(text, true);
 }
 
 std::string Repeated(const std::string& text, size_t times) {

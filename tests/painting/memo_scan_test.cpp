@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/cross_backend/utf16_bytes.h"
 #include "tests/oracles/memo_reference.h"
 
 namespace {
@@ -35,17 +36,9 @@ std::vector<ScanWidth> Widths() {
 
 // A character as the file holds it: one byte, or one UTF-16 unit.
 void Put(std::string* text, uint16_t character, MemoEncoding encoding) {
-  const char high = static_cast<char>(character >> 8);
-  const char low = static_cast<char>(character & 0xFF);
-  if (!IsUtf16(encoding)) {
-    *text += low;
-  } else if (encoding == MemoEncoding::kUtf16Be) {
-    *text += high;
-    *text += low;
-  } else {
-    *text += low;
-    *text += high;
-  }
+  const char16_t unit = character;
+  *text += IsUtf16(encoding) ? Utf16Bytes({&unit, 1}, encoding == MemoEncoding::kUtf16Be)
+                             : std::string(1, static_cast<char>(character & 0xFF));
 }
 
 // Text of `lines` lines whose lengths lie around where the scan and the 511-byte rule decide,

@@ -43,14 +43,9 @@ class SettingsFileTest : public PluginTest {
 
   std::filesystem::path Settings() const { return dir() / "MEQ_QWA.ini"; }
 
-  // Writes the settings file as an editor saves it, with a last-write time of its own.
+  // Writes the settings file as an editor saves it.
   void Save(const std::string& bytes, bool byRename = false) {
-    const std::filesystem::path target = byRename ? dir() / "MEQ_QWA.tmp" : Settings();
-    WriteFile(target, bytes);
-    saveTime_ += std::chrono::seconds(1);
-    std::filesystem::last_write_time(target, saveTime_);
-    if (byRename)
-      std::filesystem::rename(target, Settings());
+    SaveAsEditor(Settings(), bytes, byRename);
   }
 
   void Register(int year, int month) {
@@ -70,10 +65,6 @@ class SettingsFileTest : public PluginTest {
   }
 
   simulated_windows::RecordingDeviceContext dc_;
-
- private:
-  std::filesystem::file_time_type saveTime_ =
-      std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 365);
 };
 
 // May 2009, 1 May a Friday: Saturdays 2, 9, 16, 23, 30 and Sundays 3, 10, 17, 24, 31. Under
@@ -92,11 +83,6 @@ std::map<int, platform::Colour> May2009(std::map<int, platform::Colour> changed 
 }
 const std::map<int, platform::Colour> kMay2009Rules2002 = May2009();
 const std::map<int, platform::Colour> kMay2009CurrentLaw = May2009({{6, kGreen}});
-
-// A file saved as UTF-16 little endian with its mark (Notepad's "Unicode").
-std::string Utf16Le(std::u16string_view text) {
-  return "\xFF\xFE" + Utf16Bytes(text, false);
-}
 
 // A comment line that pads a file.
 std::string Padding(size_t bytes) {
@@ -140,7 +126,8 @@ TEST_F(SettingsFileTest, EachFileGivesItsColours) {
       {"the key outside its section", "holidays=current\n", kMay2009Rules2002},
       {"an unknown section and key", "[colours]\nholidays=current\n[calendar]\nred=current\n",
        kMay2009Rules2002},
-      {"UTF-16 LE", Utf16Le(u"[calendar]\r\nholidays=current\r\n"), kMay2009CurrentLaw},
+      // Notepad's "Unicode": little endian with its mark.
+      {"UTF-16 LE", Utf16File(u"[calendar]\r\nholidays=current\r\n", false), kMay2009CurrentLaw},
       {"UTF-8 with its mark", "\xEF\xBB\xBF[calendar]\nholidays=current\n", kMay2009CurrentLaw},
       {"days off on a weekday, a Saturday and a holiday, and one of another year",
        "[daysoff]\n05-07\n05-09\n05-05\n2009-05-08\n2010-05-11\n",

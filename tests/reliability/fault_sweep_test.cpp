@@ -224,9 +224,7 @@ const std::map<Step, std::vector<std::string>> kCallsEachStepReaches = {
 
 TEST_P(FaultSweep, EveryCallFailingInTurn) {
   const Step step = GetParam();
-  std::map<std::string, std::set<std::string>> outcomes;  // call -> what happened
-  std::set<std::string> reached;                          // calls failed at least once
-  int runs = 0;
+  fault_sweep::Tally tally;
   for (int index = 0; index < simulated_windows::kPlatformCallCount; ++index) {
     const auto call = static_cast<PlatformCall>(index);
     const std::string name = simulated_windows::NameOf(call);
@@ -239,7 +237,7 @@ TEST_P(FaultSweep, EveryCallFailingInTurn) {
                      << (mode == FailureMode::kOnlyTheNth ? " call " : " calls from ") << n);
         Leaks leaks{};
         const fault_sweep::Outcome o = Run(step, call, n, mode, &leaks);
-        ++runs;
+        ++tally.runs;
         // No leak, whatever failed.
         ASSERT_EQ(leaks.heapBlocks, 0);
         ASSERT_EQ(leaks.drawingObjects, 0);
@@ -251,21 +249,17 @@ TEST_P(FaultSweep, EveryCallFailingInTurn) {
           EXPECT_EQ(described, "");
           break;
         }
-        reached.insert(name);
         if (!described.empty()) {
           EXPECT_TRUE(IsDocumented(name, described, CallKind::kPlatformCall)) << described;
         }
-        outcomes[name].insert(described.empty() ? "as without the fault" : described);
+        tally.Add(name, described);
       }
     }
   }
   for (const std::string& call : kCallsEachStepReaches.at(step))
-    EXPECT_EQ(reached.count(call), 1u) << fault_sweep::NameOf(step) << " never reached " << call;
-  std::printf("%s: %d runs\n", fault_sweep::NameOf(step), runs);
-  for (const auto& [call, what] : outcomes) {
-    for (const std::string& outcome : what)
-      std::printf("%-32s %s\n", call.c_str(), outcome.c_str());
-  }
+    EXPECT_EQ(tally.reached.count(call), 1u)
+        << fault_sweep::NameOf(step) << " never reached " << call;
+  tally.Print(step, 32);
 }
 
 // One test per step, named after it (FaultSweep.EveryCallFailingInTurn/FirstPaint), so that a

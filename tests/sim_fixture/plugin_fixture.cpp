@@ -36,3 +36,15 @@ std::string PluginTest::ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+
+void PluginTest::SaveAsEditor(const std::filesystem::path& path, std::string_view bytes,
+                              bool byRename) {
+  std::filesystem::path target = path;
+  if (byRename)
+    target.replace_extension(".tmp");
+  WriteFile(target, bytes);
+  saveTime_ += std::chrono::seconds(1);
+  std::filesystem::last_write_time(target, saveTime_);
+  if (byRename)
+    std::filesystem::rename(target, path);
+}

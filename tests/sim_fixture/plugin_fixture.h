@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -22,7 +23,12 @@ class PluginTest : public ::testing::Test {
   std::string HostPathOf(std::string_view fileName) const;
   static void WriteFile(const std::filesystem::path& path, std::string_view bytes);
   static std::string ReadFile(const std::filesystem::path& path);
+  // Writes a file as an editor saves it, in place or by renaming a file written beside it over
+  // it, with a last-write time of its own: the file system's clock may not tick between two saves.
+  void SaveAsEditor(const std::filesystem::path& path, std::string_view bytes, bool byRename);
 
  private:
   std::filesystem::path dir_;
+  std::filesystem::file_time_type saveTime_ =
+      std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 365);
 };

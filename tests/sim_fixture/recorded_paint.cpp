@@ -13,11 +13,21 @@ std::vector<simulated_windows::Operation> OfKind(simulated_windows::OpKind kind)
   return found;
 }
 
+namespace {
+
+// Minus a window origin, which may be anywhere: negated in 64 bits and wrapped to 32 as the
+// device's coordinates wrap.
+int32_t Negated(int32_t origin) {
+  return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(-int64_t{origin})));
+}
+
+}  // namespace
+
 std::vector<DrawnText> Texts() {
   std::vector<DrawnText> texts;
   for (const simulated_windows::Operation& op : OfKind(simulated_windows::OpKind::kDrawText)) {
-    texts.push_back(
-        {op.text, op.rect, -op.state.originX, -op.state.originY, op.state.textColour, op.format});
+    texts.push_back({op.text, op.rect, Negated(op.state.originX), Negated(op.state.originY),
+                     op.state.textColour, op.format, op.encoding});
   }
   return texts;
 }

@@ -19,6 +19,7 @@ struct DrawnText {
   int32_t deviceTop;
   platform::Colour colour;  // the text colour it was drawn in
   uint32_t format;
+  simulated_windows::TextEncoding encoding;  // drawn through DrawTextCp932 or DrawTextUtf8
 };
 std::vector<DrawnText> Texts();
 

@@ -285,9 +285,7 @@ const std::map<Step, std::vector<std::string>> kCallsEachStepReaches = {
 TEST_P(FaultSweep, EveryCallFailingInTurn) {
   const Step step = GetParam();
   const int gdiObjects = CountGdiObjects();
-  std::map<std::string, std::set<std::string>> outcomes;  // call -> what happened
-  std::set<std::string> reached;                          // calls failed at least once
-  int runs = 0;
+  fault_sweep::Tally tally;
   for (int index = 0; index < faults::kSystemCallCount; ++index) {
     const auto call = static_cast<SystemCall>(index);
     if (!faults::CanFail(call))
@@ -298,7 +296,7 @@ TEST_P(FaultSweep, EveryCallFailingInTurn) {
                      << NameOf(step) << ", " << faults::NameOf(call)
                      << (mode == FailureMode::kOnlyTheNth ? " call " : " calls from ") << n);
         const Outcome o = Run(step, call, n, mode);
-        ++runs;
+        ++tally.runs;
         // No leak, whatever failed.
         for (int kind = 0; kind < faults::kResourceKinds; ++kind) {
           EXPECT_EQ(o.live[kind], 0) << faults::NameOf(static_cast<Resource>(kind));
@@ -310,23 +308,17 @@ TEST_P(FaultSweep, EveryCallFailingInTurn) {
           EXPECT_EQ(described, "");
           break;
         }
-        reached.insert(faults::NameOf(call));
         if (!described.empty()) {
           EXPECT_TRUE(IsDocumented(faults::NameOf(call), described)) << described;
         }
-        outcomes[faults::NameOf(call)].insert(described.empty() ? "as without the fault"
-                                                                : described);
+        tally.Add(faults::NameOf(call), described);
       }
     }
   }
   EXPECT_EQ(CountGdiObjects(), gdiObjects);
   for (const std::string& call : kCallsEachStepReaches.at(step))
-    EXPECT_EQ(reached.count(call), 1u) << NameOf(step) << " never reached " << call;
-  std::printf("%s: %d runs\n", NameOf(step), runs);
-  for (const auto& [call, what] : outcomes) {
-    for (const std::string& outcome : what)
-      std::printf("%-28s %s\n", call.c_str(), outcome.c_str());
-  }
+    EXPECT_EQ(tally.reached.count(call), 1u) << NameOf(step) << " never reached " << call;
+  tally.Print(step, 28);
 }
 
 // One test per step, named after it (FaultSweep.EveryCallFailingInTurn/FirstPaint), so that a

@@ -115,8 +115,7 @@ std::string Utf8Of(const std::wstring& text) {
 // UTF-16 with its byte-order mark, as Notepad saves "Unicode" (little endian) and "Unicode big
 // endian".
 std::string Utf16Of(const std::wstring& text, bool bigEndian) {
-  return (bigEndian ? "\xFE\xFF" : "\xFF\xFE") +
-         Utf16Bytes(std::u16string(text.begin(), text.end()), bigEndian);
+  return Utf16File(std::u16string(text.begin(), text.end()), bigEndian);
 }
 
 // Paints the first paint of each memo after its registration.

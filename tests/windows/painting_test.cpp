@@ -65,17 +65,8 @@ class Painting : public testing::Test {
 };
 
 COLORREF TextColourOf(DayColour colour) {
-  switch (colour) {
-    case DayColour::kRed:
-      return kRed;
-    case DayColour::kGreen:
-      return kGreen;
-    case DayColour::kBlue:
-      return kBlue;
-    case DayColour::kWhite:
-      break;
-  }
-  return kWhite;
+  const TextRgb rgb = RgbOf(colour);
+  return RGB(rgb.red, rgb.green, rgb.blue);
 }
 
 TEST_F(Painting, ColoursEveryDayCellOfTheMonth) {

@@ -14,6 +14,7 @@
 #include "owned_handles.h"
 #include "plugin_library.h"
 #include "test_files.h"
+#include "utf16_bytes.h"
 
 namespace {
 
@@ -71,10 +72,8 @@ TEST_F(SettingsFile, SwitchesToTheCurrentLawAndBack) {
   ASSERT_TRUE(SaveByRename(Settings(), "[calendar]\r\nholidays=current\r\n[daysoff]\r\n05-07\r\n"));
   EXPECT_EQ(DayColour(7), "red") << "a day off";
   // Notepad's "Unicode": UTF-16 LE with its byte-order mark.
-  const std::wstring text = L"[daysoff]\r\n05-06=\u5275\u7acb\u8a18\u5ff5\u65e5\r\n";
-  std::string utf16 = "\xFF\xFE";
-  utf16.append(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t));
-  ASSERT_TRUE(SaveInPlace(Settings(), utf16));
+  ASSERT_TRUE(SaveInPlace(
+      Settings(), Utf16File(u"[daysoff]\r\n05-06=\u5275\u7acb\u8a18\u5ff5\u65e5\r\n", false)));
   EXPECT_EQ(DayColour(6), "red") << "a day off in a UTF-16 file, under the 2002 rules";
   EXPECT_EQ(DayColour(7), "white");
   ASSERT_TRUE(::DeleteFileA(Settings().c_str()));
