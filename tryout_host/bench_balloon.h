@@ -41,7 +41,7 @@ class BenchBalloon : public BalloonWindow {
   int Run();
 
  private:
-  // What the bench counts while it measures.
+  // What the bench counts as it runs; the process's CPU time is read when CountsNow takes them.
   struct Counts {
     int ticks = 0;
     int paints = 0;
@@ -66,7 +66,6 @@ class BenchBalloon : public BalloonWindow {
   void RepaintOnOwnSchedule();
 
   BalloonSettings settings_;
-  int framesPainted_ = 0;
   bool running_ = false;
   bool finished_ = false;
   bool pluginTicks_ = false;
@@ -75,9 +74,7 @@ class BenchBalloon : public BalloonWindow {
   DWORD shownAt_ = 0;
   // The picture that --paint invalidated keeps from paint to paint.
   std::unique_ptr<BackBuffer> kept_;
-  int ticks_ = 0;
-  double busySeconds_ = 0;
-  double drawSeconds_ = 0;
+  Counts counted_;
   bool measuring_ = false;
   Counts measureStart_;
 };
