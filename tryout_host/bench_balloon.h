@@ -13,13 +13,10 @@
 #include "command_line.h"
 #include "plugin_library.h"
 
-struct BalloonSettings {
+// The command line's choices, with the plug-in loaded and the font made for them.
+struct BalloonSettings : BenchOptions {
   const PluginLibrary* plugin = nullptr;
   HFONT font = nullptr;
-  std::string captureDir;  // empty: frames are not saved
-  int frameCount = 0;      // 0: run until the window is closed
-  PaintMode paintMode = PaintMode::kWhole;
-  int measureSeconds = 0;  // 0: no measurement
 };
 
 // Exit codes of the message loop, beside 0 for success.
