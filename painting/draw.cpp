@@ -1,4 +1,5 @@
-// Draw: paints the whole balloon in one pass, straight into the host's device context.
+// Draw: paints the balloon in one pass, straight into the host's device context: the whole of it,
+// or the memo alone when that is all the device context lets drawing reach.
 #include <cstring>
 
 #include "calendar/calendar_date.h"

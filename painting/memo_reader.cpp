@@ -91,16 +91,6 @@ class MemoFile {
   uint64_t next_ = kNowhere;
 };
 
-// The window now holds `kept` bytes from byte `from` on, and after them `got` bytes of the
-// `wanted` that were read. A short read is the end of the file, or a read error, which ends the
-// text as the end would.
-void SetWindow(uint64_t from, size_t kept, size_t got, size_t wanted) {
-  cache.windowOffset = from;
-  cache.windowStart = kReadAt - kept;
-  cache.windowLength = kept + got;
-  cache.windowEndsText = got < wanted;
-}
-
 // Reads the window from byte `from` on. While one call walks down the memo, the file reads on
 // from the window's end: the start of a line that the window cut stays, and a whole read follows.
 bool ReadWindow(MemoFile& file, uint64_t from) {
@@ -113,8 +103,12 @@ bool ReadWindow(MemoFile& file, uint64_t from) {
     kept = static_cast<size_t>(windowEnd - from);
     std::memmove(cache.block + kReadAt - kept, Window() + (from - cache.windowOffset), kept);
   }
-  SetWindow(from, kept, file.Read(from + kept, cache.block + kReadAt, kReadAheadBytes),
-            kReadAheadBytes);
+  const size_t got = file.Read(from + kept, cache.block + kReadAt, kReadAheadBytes);
+  // A short read is the end of the file, or a read error, which ends the text as the end would.
+  cache.windowOffset = from;
+  cache.windowStart = kReadAt - kept;
+  cache.windowLength = kept + got;
+  cache.windowEndsText = got < kReadAheadBytes;
   return true;
 }
 
@@ -125,13 +119,11 @@ bool SameFile(uint64_t digest, const platform::FileAttributes& attributes) {
 // Reads the memo afresh from its top: the encoding and the first line.
 bool ReadFromTop(MemoFile& file, uint64_t digest, const platform::FileAttributes& attributes) {
   cache.valid = false;
-  if (!file.Open())
+  if (!ReadWindow(file, 0))
     return false;
-  const size_t got = file.Read(0, cache.block + kReadAt, kReadAheadBytes);
   const MemoEncodingChoice choice =
-      DetectMemoEncoding(cache.block + kReadAt, got, got < kReadAheadBytes);
+      DetectMemoEncoding(Window(), cache.windowLength, cache.windowEndsText);
   cache.encoding = choice.encoding;
-  SetWindow(0, 0, got, kReadAheadBytes);
   cache.textStart = choice.byteOrderMarkLength;
   cache.cursorLine = 0;
   cache.cursorOffset = cache.textStart;

@@ -89,12 +89,12 @@ int BenchBalloon::Run() {
     // seen here, on their way to dispatching.
     if (message.message == WM_TIMER && message.hwnd == handle() &&
         message.wParam == kPluginTimerId) {
-      ++ticks_;
+      ++counted_.ticks;
       NotePluginTick();
     }
     TranslateMessage(&message);
     DispatchMessageA(&message);
-    busySeconds_ += PerformanceCounterSeconds() - busyFrom;
+    counted_.busySeconds += PerformanceCounterSeconds() - busyFrom;
   }
   running_ = false;
   return exitCode_;
@@ -142,7 +142,7 @@ LRESULT BenchBalloon::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_TIMER:
       if (wParam == kWatchdogTimerId) {
         std::fprintf(stderr, "balloon_bench: frames stopped coming: %d of %d painted\n",
-                     framesPainted_, settings_.frameCount);
+                     counted_.paints, settings_.frameCount);
         Quit(kExitFramesStopped);
         return 0;
       }
@@ -218,18 +218,14 @@ void BenchBalloon::DrawBalloon(HDC dc, const RECT& client, const RECT& area) {
   const RECT content = {kContentMargin, kContentMargin, client.right, client.bottom};
   const double before = PerformanceCounterSeconds();
   settings_.plugin->Draw(dc, content);
-  drawSeconds_ += PerformanceCounterSeconds() - before;
+  counted_.drawSeconds += PerformanceCounterSeconds() - before;
 }
 
 BenchBalloon::Counts BenchBalloon::CountsNow() const {
-  Counts counts;
-  counts.ticks = ticks_;
-  counts.paints = framesPainted_;
+  Counts counts = counted_;
   FILETIME created, exited, kernel, user;
   if (GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user))
     counts.processCpu = HundredsOfNanoseconds(kernel) + HundredsOfNanoseconds(user);
-  counts.drawSeconds = drawSeconds_;
-  counts.busySeconds = busySeconds_;
   return counts;
 }
 
@@ -253,7 +249,7 @@ void BenchBalloon::Measure() {
 }
 
 void BenchBalloon::FinishFrame(const BackBuffer& frame) {
-  const int index = framesPainted_++;
+  const int index = counted_.paints++;
   const DWORD elapsed = GetTickCount() - shownAt_;
   if (!settings_.captureDir.empty()) {
     char path[MAX_PATH * 2];
@@ -267,6 +263,6 @@ void BenchBalloon::FinishFrame(const BackBuffer& frame) {
   } else if (settings_.frameCount > 0) {
     std::printf("frame %03d at %lu ms\n", index, static_cast<unsigned long>(elapsed));
   }
-  if (settings_.frameCount > 0 && framesPainted_ >= settings_.frameCount)
+  if (settings_.frameCount > 0 && counted_.paints >= settings_.frameCount)
     Quit(0);
 }

@@ -13,13 +13,10 @@
 #include "command_line.h"
 #include "plugin_library.h"
 
-struct BalloonSettings {
+// The command line's choices, with the plug-in loaded and the font made for them.
+struct BalloonSettings : BenchOptions {
   const PluginLibrary* plugin = nullptr;
   HFONT font = nullptr;
-  std::string captureDir;  // empty: frames are not saved
-  int frameCount = 0;      // 0: run until the window is closed
-  PaintMode paintMode = PaintMode::kWhole;
-  int measureSeconds = 0;  // 0: no measurement
 };
 
 // Exit codes of the message loop, beside 0 for success.
@@ -41,7 +38,7 @@ class BenchBalloon : public BalloonWindow {
   int Run();
 
  private:
-  // What the bench counts while it measures.
+  // What the bench counts as it runs; the process's CPU time is read when CountsNow takes them.
   struct Counts {
     int ticks = 0;
     int paints = 0;
@@ -66,7 +63,6 @@ class BenchBalloon : public BalloonWindow {
   void RepaintOnOwnSchedule();
 
   BalloonSettings settings_;
-  int framesPainted_ = 0;
   bool running_ = false;
   bool finished_ = false;
   bool pluginTicks_ = false;
@@ -75,9 +71,7 @@ class BenchBalloon : public BalloonWindow {
   DWORD shownAt_ = 0;
   // The picture that --paint invalidated keeps from paint to paint.
   std::unique_ptr<BackBuffer> kept_;
-  int ticks_ = 0;
-  double busySeconds_ = 0;
-  double drawSeconds_ = 0;
+  Counts counted_;
   bool measuring_ = false;
   Counts measureStart_;
 };

@@ -63,13 +63,7 @@ int RunBench(const BenchOptions& options) {
     return Fail(kExitNoWindow, "cannot create a Japanese font");
   std::printf("font: %s\n", faceName.c_str());
 
-  BalloonSettings settings;
-  settings.plugin = &plugin;
-  settings.font = font.get();
-  settings.captureDir = options.captureDir;
-  settings.frameCount = options.frameCount;
-  settings.paintMode = options.paintMode;
-  settings.measureSeconds = options.measureSeconds;
+  const BalloonSettings settings{options, &plugin, font.get()};
   int exitCode = kExitNoWindow;
   {
     BenchBalloon balloon;

@@ -1,4 +1,6 @@
 // The plug-in's own module: the path of the DLL, for the files that the user keeps beside it.
+#include <cwchar>
+
 #include "win32_handles.h"
 
 namespace platform {
@@ -31,13 +33,7 @@ bool GetModuleFilePath(Module module, char* buffer, size_t size) {
   wchar_t back[kWidePathUnits];
   const int backUnits =
       MEQ_SYSTEM_CALL(MultiByteToWideChar)(CP_ACP, 0, buffer, bytes, back, kWidePathUnits);
-  if (backUnits != static_cast<int>(units) + 1)
-    return false;
-  for (DWORD at = 0; at < units; ++at) {
-    if (back[at] != wide[at])
-      return false;
-  }
-  return true;
+  return backUnits == static_cast<int>(units) + 1 && std::wmemcmp(back, wide, units) == 0;
 }
 
 }  // namespace platform
