@@ -38,11 +38,6 @@ Day DayOf(int32_t dayNumber) {
   return d;
 }
 
-int64_t FloorDivide(int64_t value, int64_t divisor) {
-  const int64_t quotient = value / divisor;
-  return quotient * divisor > value ? quotient - 1 : quotient;
-}
-
 // The approximation in millionths of a day: C + 0.242194 (y - 1980) - trunc((y - base) / 4).
 int32_t EquinoxDay(int32_t year, int64_t before1980, int64_t from1980, int64_t from2100) {
   const int64_t yearsSince1980 = static_cast<int64_t>(year) - 1980;
@@ -58,8 +53,9 @@ int32_t EquinoxDay(int32_t year, int64_t before1980, int64_t from1980, int64_t f
     constant = from2100 + 1000000 * (y / 100 - y / 400 - 16);
   }
   const int64_t millionths = constant + 242194 * yearsSince1980 - 1000000 * leapDays;
-  const int64_t day = FloorDivide(millionths, 1000000);
-  return day < 0 || day > 31 ? 0 : static_cast<int32_t>(day);  // 0: no day of the month
+  // A negative value floors to no day of the month; for the others, dividing is flooring.
+  const int64_t day = millionths / 1000000;
+  return millionths < 0 || day > 31 ? 0 : static_cast<int32_t>(day);  // 0: no day of the month
 }
 
 // The n-th Monday of its month: the weekday is Monday and the day falls in the n-th week.
