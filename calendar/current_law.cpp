@@ -123,13 +123,13 @@ bool IsNationalHolidayAt(int64_t dayNumber) {
 // A day that is no national holiday, after a run of national holidays that holds a Sunday: the
 // Monday right after a Sunday holiday from 12 April 1973; for a Sunday holiday from 2007 on,
 // also a later day, the first after the Sunday that is no national holiday. Any seven days hold
-// a Sunday, so the walk back ends within a week.
+// a Sunday, so the walk back ends within a week; it needs no bound, since no day before the
+// law's first day, nor any day number below 1, is a national holiday.
 bool IsSubstituteHoliday(int32_t dayNumber) {
   for (int32_t back = 1; back <= 7; ++back) {
-    const int64_t before = static_cast<int64_t>(dayNumber) - back;
-    if (!IsNationalHolidayAt(before))
+    const Day holiday = DayOf(dayNumber - back);
+    if (!IsNationalHoliday(holiday))
       return false;
-    const Day holiday = DayOf(static_cast<int32_t>(before));
     if (holiday.weekday == kSunday) {
       return holiday.key >= kSubstituteRule && (back == 1 || holiday.key >= kLaw2007);
     }
