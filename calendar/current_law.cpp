@@ -33,7 +33,7 @@ struct Day {
 Day DayOf(int32_t dayNumber) {
   Day d{};
   DateFromDayNumber(dayNumber, d.year, d.month, d.day);
-  d.weekday = dayNumber % 7;
+  d.weekday = DayOfWeekOfDayNumber(dayNumber);
   d.key = DateKey(d.year, d.month, d.day);
   return d;
 }

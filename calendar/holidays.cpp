@@ -43,7 +43,7 @@ bool IsSecondMonday(int32_t year, int32_t month, int32_t day) {
   if (day <= 7)
     return false;
   const int32_t cycleYear = calendar_detail::InFirstCycle(year).cycleYear;
-  const int32_t firstWeekday = DayNumberFromDate(cycleYear, month, 1) % 7;
+  const int32_t firstWeekday = DayOfWeekOfDayNumber(DayNumberFromDate(cycleYear, month, 1));
   const int32_t firstMonday = 1 + (8 - firstWeekday) % 7;
   return day == firstMonday + 7;
 }
