@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr int32_t kSunday = 0;
-constexpr int32_t kMonday = 1;
-
 // A date as one number that orders like the date: YYYYMMDD, wide enough for every year.
 constexpr int64_t DateKey(int64_t year, int32_t month, int32_t day) {
   return year * 10000 + month * 100 + day;

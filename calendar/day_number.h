@@ -26,6 +26,9 @@ uint32_t OutOfRangeDayZero(int32_t year, int32_t month);
 inline int32_t DayOfWeekOfDayNumber(int32_t dayNumber) {
   return dayNumber % 7;
 }
+constexpr int32_t kSunday = 0;
+constexpr int32_t kMonday = 1;
+constexpr int32_t kSaturday = 6;
 
 // The two conversions are inline, so that a caller pays no call: the month grid and every holiday
 // lookup convert a date per cell.

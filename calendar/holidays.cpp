@@ -119,10 +119,6 @@ constexpr bool NamesFitTheirBuffer() {
 }
 static_assert(NamesFitTheirBuffer(), "every holiday name fits kHolidayNameBufferSize");
 
-constexpr int32_t kSunday = 0;
-constexpr int32_t kMonday = 1;
-constexpr int32_t kSaturday = 6;
-
 // The walk towards a business day, on a date of its own. A move that would leave the day numbers
 // 1 to 2147483647 ends the walk without a result, and the date stays where it was.
 class BusinessDayWalk {
