@@ -31,7 +31,7 @@ void CalendarDate::SetDate(int32_t year, int32_t month, int32_t day) {
   this->month = month;
   this->day = day;
   dayNumber = DayNumberFromDate(year, month, day);
-  dayOfWeek = dayNumber % 7;
+  dayOfWeek = DayOfWeekOfDayNumber(dayNumber);
 }
 
 void CalendarDate::Invalidate() {
@@ -48,7 +48,7 @@ void CalendarDate::SyncFromDayNumber() {
     return;
   }
   DateFromDayNumber(dayNumber, year, month, day);
-  dayOfWeek = dayNumber % 7;
+  dayOfWeek = DayOfWeekOfDayNumber(dayNumber);
 }
 
 void CalendarDate::NextMonth() {

@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr int32_t kSunday = 0;
-constexpr int32_t kMonday = 1;
-
 // A date as one number that orders like the date: YYYYMMDD, wide enough for every year.
 constexpr int64_t DateKey(int64_t year, int32_t month, int32_t day) {
   return year * 10000 + month * 100 + day;
@@ -33,14 +30,9 @@ struct Day {
 Day DayOf(int32_t dayNumber) {
   Day d{};
   DateFromDayNumber(dayNumber, d.year, d.month, d.day);
-  d.weekday = dayNumber % 7;
+  d.weekday = DayOfWeekOfDayNumber(dayNumber);
   d.key = DateKey(d.year, d.month, d.day);
   return d;
-}
-
-int64_t FloorDivide(int64_t value, int64_t divisor) {
-  const int64_t quotient = value / divisor;
-  return quotient * divisor > value ? quotient - 1 : quotient;
 }
 
 // The approximation in millionths of a day: C + 0.242194 (y - 1980) - trunc((y - base) / 4).
@@ -58,8 +50,9 @@ int32_t EquinoxDay(int32_t year, int64_t before1980, int64_t from1980, int64_t f
     constant = from2100 + 1000000 * (y / 100 - y / 400 - 16);
   }
   const int64_t millionths = constant + 242194 * yearsSince1980 - 1000000 * leapDays;
-  const int64_t day = FloorDivide(millionths, 1000000);
-  return day < 0 || day > 31 ? 0 : static_cast<int32_t>(day);  // 0: no day of the month
+  // A negative value floors to no day of the month; for the others, dividing is flooring.
+  const int64_t day = millionths / 1000000;
+  return millionths < 0 || day > 31 ? 0 : static_cast<int32_t>(day);  // 0: no day of the month
 }
 
 // The n-th Monday of its month: the weekday is Monday and the day falls in the n-th week.
@@ -127,13 +120,13 @@ bool IsNationalHolidayAt(int64_t dayNumber) {
 // A day that is no national holiday, after a run of national holidays that holds a Sunday: the
 // Monday right after a Sunday holiday from 12 April 1973; for a Sunday holiday from 2007 on,
 // also a later day, the first after the Sunday that is no national holiday. Any seven days hold
-// a Sunday, so the walk back ends within a week.
+// a Sunday, so the walk back ends within a week; it needs no bound, since no day before the
+// law's first day, nor any day number below 1, is a national holiday.
 bool IsSubstituteHoliday(int32_t dayNumber) {
   for (int32_t back = 1; back <= 7; ++back) {
-    const int64_t before = static_cast<int64_t>(dayNumber) - back;
-    if (!IsNationalHolidayAt(before))
+    const Day holiday = DayOf(dayNumber - back);
+    if (!IsNationalHoliday(holiday))
       return false;
-    const Day holiday = DayOf(static_cast<int32_t>(before));
     if (holiday.weekday == kSunday) {
       return holiday.key >= kSubstituteRule && (back == 1 || holiday.key >= kLaw2007);
     }

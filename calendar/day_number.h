@@ -1,6 +1,7 @@
 // The day numbers of the calendar model and the rules they rest on: the leap-year rule, the
-// month lengths and the conversions between a date and its day number (the formulas are in
-// day_count.h; the dates they do not cover are counted in day_number.cpp).
+// month lengths, the day of week of a day number and the conversions between a date and its day
+// number (the formulas are in day_count.h; the dates they do not cover are counted in
+// day_number.cpp).
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,15 @@ namespace calendar_detail {
 // month outside 1 to 12, exact modulo 2^32.
 uint32_t OutOfRangeDayZero(int32_t year, int32_t month);
 }  // namespace calendar_detail
+
+// The day of week of a day number of 0 or more, 0 = Sunday to 6 = Saturday: day 1, 1 January of
+// year 1, is a Monday, and the days of week repeat every seven day numbers.
+inline int32_t DayOfWeekOfDayNumber(int32_t dayNumber) {
+  return dayNumber % 7;
+}
+constexpr int32_t kSunday = 0;
+constexpr int32_t kMonday = 1;
+constexpr int32_t kSaturday = 6;
 
 // The two conversions are inline, so that a caller pays no call: the month grid and every holiday
 // lookup convert a date per cell.

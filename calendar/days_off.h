@@ -25,7 +25,6 @@ class DaysOff {
   void Finish();
 
   bool Contains(const CalendarDate& date) const { return any_ && ContainsDay(date); }
-  bool empty() const { return !any_; }
 
   // Bit d is set when day d of the month is a day off every year.
   uint32_t EveryYear(int32_t month) const {

@@ -43,7 +43,7 @@ bool IsSecondMonday(int32_t year, int32_t month, int32_t day) {
   if (day <= 7)
     return false;
   const int32_t cycleYear = calendar_detail::InFirstCycle(year).cycleYear;
-  const int32_t firstWeekday = DayNumberFromDate(cycleYear, month, 1) % 7;
+  const int32_t firstWeekday = DayOfWeekOfDayNumber(DayNumberFromDate(cycleYear, month, 1));
   const int32_t firstMonday = 1 + (8 - firstWeekday) % 7;
   return day == firstMonday + 7;
 }
@@ -118,10 +118,6 @@ constexpr bool NamesFitTheirBuffer() {
   return true;
 }
 static_assert(NamesFitTheirBuffer(), "every holiday name fits kHolidayNameBufferSize");
-
-constexpr int32_t kSunday = 0;
-constexpr int32_t kMonday = 1;
-constexpr int32_t kSaturday = 6;
 
 // The walk towards a business day, on a date of its own. A move that would leave the day numbers
 // 1 to 2147483647 ends the walk without a result, and the date stays where it was.

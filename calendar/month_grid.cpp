@@ -60,7 +60,7 @@ void MonthGrid::SetAnchor(CalendarDate* anchor) {
       anchor->FirstOfMonth();
     } else if (anchor->dayNumber >= 1) {
       // Back to the nearest weekStart day on or before the anchor, but not before day 1.
-      const int32_t steps = StepsFromWeekStart(anchor->dayNumber % 7, weekStart);
+      const int32_t steps = StepsFromWeekStart(DayOfWeekOfDayNumber(anchor->dayNumber), weekStart);
       const int32_t target = anchor->dayNumber - steps;
       anchor->dayNumber = target >= 1 ? target : 1;
       anchor->SyncFromDayNumber();

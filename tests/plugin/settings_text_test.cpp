@@ -2,7 +2,6 @@
 // and what bad input leaves of it.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -12,10 +11,20 @@
 
 #include "plugin/settings_text.h"
 #include "tests/cross_backend/utf16_bytes.h"
+#include "tests/oracles/calendar_reference.h"
 
 using namespace std::string_literals;
 
 namespace {
+
+// "YYYY-MM-DD" of a day number, from std::chrono.
+std::string DateText(int64_t dayNumber) {
+  const reference::Date date = reference::FromDayNumber(dayNumber);
+  char text[32];
+  std::snprintf(text, sizeof text, "%04lld-%02d-%02d", static_cast<long long>(date.year),
+                static_cast<int>(date.month), static_cast<int>(date.day));
+  return text;
+}
 
 // What a text sets, written out: the rules, the days of every year as "MM-DD" and the dates as
 // "YYYY-MM-DD" (from std::chrono), both ascending.
@@ -53,12 +62,7 @@ Read ReadOf(const std::string& bytes, bool fileGoesOn = false) {
     }
   }
   for (int32_t i = 0; i < settings->daysOff.dateCount(); ++i) {
-    // Day number 1 is 1 January of year 1, 719162 days before 1 January 1970.
-    const std::chrono::sys_days day{std::chrono::days{settings->daysOff.dates()[i] - 719163}};
-    const std::chrono::year_month_day ymd{day};
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", int{ymd.year()}, unsigned{ymd.month()},
-                  unsigned{ymd.day()});
-    read.dates.push_back(text);
+    read.dates.push_back(DateText(settings->daysOff.dates()[i]));
   }
   return read;
 }
@@ -199,14 +203,10 @@ TEST(SettingsText, ThousandsOfDaysOff) {
   // 3000 dates, the first 2048 of which are kept, and days of every year after them.
   std::string text = "[daysoff]\n";
   std::vector<std::string> kept;
-  using namespace std::chrono;
-  sys_days day = sys_days{year{2030} / January / 1};
-  for (int line = 0; line < 3000; ++line, day += days{1}) {
-    const year_month_day ymd{day};
-    char date[16];
-    std::snprintf(date, sizeof date, "%04d-%02u-%02u", int{ymd.year()}, unsigned{ymd.month()},
-                  unsigned{ymd.day()});
-    text += std::string(date) + "\n";
+  const int64_t first = *reference::DayNumber(2030, 1, 1);
+  for (int line = 0; line < 3000; ++line) {
+    const std::string date = DateText(first + line);
+    text += date + "\n";
     if (line < DaysOff::kMaxDates)
       kept.push_back(date);
   }
