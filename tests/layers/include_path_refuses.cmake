@@ -2,6 +2,8 @@
 # and passes only when the compiler refuses it because it cannot find the header there.
 #
 #   cmake -DCXX=<compiler> -DDIRS=<a|b> -DHEADER=<name> -DWORK=<folder> -P include_path_refuses.cmake
+#
+# WORK is this probe's own folder: nothing else writes there while it runs.
 string(REPLACE "|" ";" dirs "${DIRS}")
 set(flags)
 foreach(dir IN LISTS dirs)
@@ -9,6 +11,7 @@ foreach(dir IN LISTS dirs)
 endforeach()
 string(MAKE_C_IDENTIFIER "${HEADER}" probe)
 set(source "${WORK}/${probe}.cpp")
+file(MAKE_DIRECTORY "${WORK}")
 file(WRITE "${source}" "#include \"${HEADER}\"\n")
 execute_process(COMMAND "${CXX}" -std=c++20 -fsyntax-only ${flags} "${source}"
                 RESULT_VARIABLE status ERROR_VARIABLE errors OUTPUT_QUIET)
