@@ -7,9 +7,8 @@
 #include "calendar/current_law.h"
 #include "calendar/month_grid.h"
 #include "painting/balloon_layout.h"
-#include "painting/palette.h"
+#include "painting/gdi_guards.h"
 #include "plugin/plugin_state.h"
-#include "plugin/settings_file.h"
 
 namespace {
 
@@ -23,60 +22,86 @@ void DrawCellText(platform::DeviceContext dc, const char* text) {
                           kCellTextFormat);
 }
 
-platform::Colour WeekdayColour(int32_t dayOfWeek) {
+platform::Colour WeekdayColour(int32_t dayOfWeek, const BalloonColours& colours) {
   if (dayOfWeek == 6)
-    return kSaturdayBlue;
+    return colours.saturday;
   if (dayOfWeek == 0)
-    return kHolidayRed;
-  return kWhite;
+    return colours.sunday;
+  return colours.weekday;
 }
 
 // Under the current law a holiday of any kind is red and a substitute holiday green, whatever
 // its weekday.
-platform::Colour CurrentLawColour(const CalendarDate& date) {
+platform::Colour CurrentLawColour(const CalendarDate& date, const BalloonColours& colours) {
   switch (CurrentLawDayOf(date.dayNumber)) {
     case CurrentLawDay::kNationalHoliday:
     case CurrentLawDay::kCitizensHoliday:
-      return kHolidayRed;
+      return colours.holiday;
     case CurrentLawDay::kSubstituteHoliday:
-      return kSubstituteGreen;
+      return colours.substitute;
     case CurrentLawDay::kOrdinaryDay:
       break;
   }
-  return WeekdayColour(date.dayOfWeek);
+  return WeekdayColour(date.dayOfWeek, colours);
 }
 
-platform::Colour DayColour(CalendarDate& date) {
-  const CalendarSettings& settings = SettingsInForce();
+platform::Colour DayColour(CalendarDate& date, const CalendarSettings& settings,
+                           const BalloonColours& colours) {
   if (settings.daysOff.Contains(date))
-    return kHolidayRed;  // the user's own day off, whatever the holiday rules
+    return colours.holiday;  // the user's own day off, whatever the holiday rules
   if (settings.holidays == HolidayRules::kCurrentLaw)
-    return CurrentLawColour(date);
+    return CurrentLawColour(date, colours);
   if (date.HolidayCode() != NoHoliday)
-    return kHolidayRed;
+    return colours.holiday;
   if (IsSubstituteHoliday(date))
-    return kSubstituteGreen;
-  return WeekdayColour(date.dayOfWeek);
+    return colours.substitute;
+  return WeekdayColour(date.dayOfWeek, colours);
 }
+
+// A box outlined in `outline` and filled with `fill`, drawn only when both its pen and its brush
+// are selected; the device context keeps none of them.
+void DrawBox(platform::DeviceContext dc, const platform::Rect& box, platform::Colour outline,
+             platform::Colour fill) {
+  DrawingObjectFallback fallback(dc);
+  const SelectedDrawingObject brush(dc, platform::CreateSolidBrush(fill), fallback);
+  const SelectedDrawingObject pen(dc, platform::CreatePen(platform::kPenSolid, 1, outline),
+                                  fallback);
+  if (brush.selected() && pen.selected())
+    platform::RoundRect(dc, box.left, box.top, box.right, box.bottom, 0, 0);
+}
+
+// Today's frame: one pixel wide, a pixel clear of two digits on either side and of the digits'
+// top and bottom, filled with the panel's colour that lies there anyway. Its left and right stay
+// inside the calendar panel in the first and the last column too, whose cells reach 4 pixels
+// past the panel.
+constexpr platform::Rect kTodayFrame{4, 0, kCellWidth - 4, kCellHeight};
+// The memo's mark: a bar under the digits, above where the frame runs.
+constexpr platform::Rect kMemoMark{8, kCellHeight - 3, kCellWidth - 8, kCellHeight - 1};
 
 }  // namespace
 
-void DrawWeekdayCell(platform::DeviceContext dc, int32_t column) {
+void DrawWeekdayCell(platform::DeviceContext dc, int32_t column, const BalloonColours& colours) {
   int32_t dayNumber = 0;
   if (pluginState.monthGrid->CellToDayNumber(2, column, &dayNumber) == 0)
     return;
   CalendarDate date(dayNumber);
-  platform::SetTextColor(dc, WeekdayColour(date.dayOfWeek));
+  platform::SetTextColor(dc, WeekdayColour(date.dayOfWeek, colours));
   char text[kCellBufferSize];
   DrawCellText(dc, date.WeekdayName(text));
 }
 
-void DrawDayCell(platform::DeviceContext dc, int32_t row, int32_t column) {
+void DrawDayCell(platform::DeviceContext dc, int32_t row, int32_t column,
+                 const CalendarSettings& settings, const BalloonColours& colours,
+                 const DayCellMarks& marks) {
   int32_t dayNumber = 0;
   if (pluginState.monthGrid->CellToDayNumber(row, column, &dayNumber) == 0)
     return;
   CalendarDate date(dayNumber);
-  platform::SetTextColor(dc, DayColour(date));
+  if (marks.today != 0 && dayNumber == marks.today)
+    DrawBox(dc, kTodayFrame, colours.today, colours.panelFill);
+  if (date.day >= 1 && date.day <= 31 && (marks.memoDays >> (date.day - 1) & 1) != 0)
+    DrawBox(dc, kMemoMark, colours.mark, colours.mark);
+  platform::SetTextColor(dc, DayColour(date, settings, colours));
   char text[kCellBufferSize];
   BoundedText(text, sizeof text).Decimal(date.day);
   DrawCellText(dc, text);

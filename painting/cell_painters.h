@@ -4,10 +4,21 @@
 
 #include <cstdint>
 
+#include "painting/palette.h"
 #include "platform/platform.h"
+#include "plugin/settings_text.h"
+
+// What a paint shows beyond the day colours: the day to frame as today and the days that memo
+// lines begin with.
+struct DayCellMarks {
+  int32_t today;      // the day number of today; 0 for no frame
+  uint32_t memoDays;  // bit d - 1 for day d of the month shown
+};
 
 // The weekday name of the column, taken from the grid's day in row 2 of that column.
-void DrawWeekdayCell(platform::DeviceContext dc, int32_t column);
-// The day number of the cell, coloured for its day of week and holiday; nothing when the cell
-// holds no day of the month.
-void DrawDayCell(platform::DeviceContext dc, int32_t row, int32_t column);
+void DrawWeekdayCell(platform::DeviceContext dc, int32_t column, const BalloonColours& colours);
+// The day number of the cell, coloured for its day of week and holiday, framed when it is today
+// and marked when a memo line begins with it; nothing when the cell holds no day of the month.
+void DrawDayCell(platform::DeviceContext dc, int32_t row, int32_t column,
+                 const CalendarSettings& settings, const BalloonColours& colours,
+                 const DayCellMarks& marks);

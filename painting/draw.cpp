@@ -7,6 +7,8 @@
 #include "painting/balloon_layout.h"
 #include "painting/cell_painters.h"
 #include "painting/gdi_guards.h"
+#include "painting/local_today.h"
+#include "painting/memo_reader.h"
 #include "painting/memo_ticker.h"
 #include "painting/palette.h"
 #include "painting/refresh_timer.h"
@@ -65,23 +67,25 @@ Panels PanelsOf(const platform::Rect& content) {
   return panels;
 }
 
-// The two black panels, or the memo panel alone.
-void DrawPanels(platform::DeviceContext dc, const Panels& panels, bool withCalendarPanel) {
+// The two panels, or the memo panel alone: black, the memo's outlined in white, unless the
+// settings chose a panel colour.
+void DrawPanels(platform::DeviceContext dc, const Panels& panels, bool withCalendarPanel,
+                const BalloonColours& colours) {
   // Should putting back the host's pen or brush fail, the device context's saved state brings
   // them back, and the plug-in's objects are deleted only after that.
   DrawingObjectFallback fallback(dc);
-  const SelectedDrawingObject brush(dc, platform::CreateSolidBrush(kBlack), fallback);
-  const SelectedDrawingObject whitePen(dc, platform::CreatePen(platform::kPenSolid, 1, kWhite),
-                                       fallback);
-  DrawPanel(dc, panels.memo, brush, whitePen);
+  const SelectedDrawingObject brush(dc, platform::CreateSolidBrush(colours.panelFill), fallback);
+  const SelectedDrawingObject memoPen(
+      dc, platform::CreatePen(platform::kPenSolid, 1, colours.memoPanelOutline), fallback);
+  DrawPanel(dc, panels.memo, brush, memoPen);
   if (withCalendarPanel) {
-    const SelectedDrawingObject blackPen(dc, platform::CreatePen(platform::kPenSolid, 1, kBlack),
-                                         fallback);
-    DrawPanel(dc, panels.calendar, brush, blackPen);
+    const SelectedDrawingObject calendarPen(
+        dc, platform::CreatePen(platform::kPenSolid, 1, colours.calendarPanelOutline), fallback);
+    DrawPanel(dc, panels.calendar, brush, calendarPen);
   }
-  // On leaving, each guard puts back the object it displaced and then deletes its own: the black
-  // pen gives way to the white one (or to the host's pen, when the white one was never
-  // selected), the white one to the host's pen, the brush to the host's brush. Then the fallback
+  // On leaving, each guard puts back the object it displaced and then deletes its own: the
+  // calendar's pen gives way to the memo's (or to the host's pen, when the memo's was never
+  // selected), the memo's to the host's pen, the brush to the host's brush. Then the fallback
   // restores the device context's saved state.
 }
 
@@ -99,8 +103,9 @@ bool OnlyTheMemoShows(platform::DeviceContext dc, const platform::Rect& memoText
          box.top >= memoText.top && box.right <= memoText.right && box.bottom <= memoText.bottom;
 }
 
-void DrawCaption(platform::DeviceContext dc, const platform::Rect& content) {
-  platform::SetTextColor(dc, kWhite);
+void DrawCaption(platform::DeviceContext dc, const platform::Rect& content,
+                 const BalloonColours& colours) {
+  platform::SetTextColor(dc, colours.caption);
   CalendarDate firstDay(pluginState.monthGrid->firstDayNumber);
   char text[kTextBufferSize];
   firstDay.Format(text, KanjiShortYearMonth, 1, '/');
@@ -112,7 +117,8 @@ void DrawCaption(platform::DeviceContext dc, const platform::Rect& content) {
 // Runs a cell painter with the window origin on the cell, inside a saved device context so that
 // the cell's colour and origin are undone afterwards.
 template <typename CellPainter>
-void PaintCell(platform::DeviceContext dc, int32_t cellLeft, int32_t cellTop, CellPainter paint) {
+void PaintCell(platform::DeviceContext dc, int32_t cellLeft, int32_t cellTop,
+               platform::Colour captionColour, CellPainter paint) {
   SavedDeviceContext saved(dc);
   if (!saved.saved())
     return;  // the origin could not be put back
@@ -125,23 +131,44 @@ void PaintCell(platform::DeviceContext dc, int32_t cellLeft, int32_t cellTop, Ce
     // cells are not drawn with this origin added and the paint ends with the caption's colour.
     if (moved)
       platform::OffsetWindowOrg(dc, WrappingNegate(dx), WrappingNegate(dy));
-    platform::SetTextColor(dc, kWhite);
+    platform::SetTextColor(dc, captionColour);
   }
 }
 
-void DrawWeekdayRow(platform::DeviceContext dc, int32_t top) {
+void DrawWeekdayRow(platform::DeviceContext dc, int32_t top, const BalloonColours& colours) {
   for (int32_t column = 1; column <= kColumnCount; ++column) {
-    PaintCell(dc, CellLeft(column), WrappingAdd(top, kWeekdayRowTop),
-              [&] { DrawWeekdayCell(dc, column); });
+    PaintCell(dc, CellLeft(column), WrappingAdd(top, kWeekdayRowTop), colours.caption,
+              [&] { DrawWeekdayCell(dc, column, colours); });
   }
 }
 
-void DrawDayRows(platform::DeviceContext dc, int32_t top) {
+void DrawDayRows(platform::DeviceContext dc, int32_t top, const CalendarSettings& settings,
+                 const BalloonColours& colours, const DayCellMarks& marks) {
   for (int32_t row = 1; row <= kDayRowCount; ++row) {
     for (int32_t column = 1; column <= kColumnCount; ++column) {
-      PaintCell(dc, CellLeft(column), WrappingAdd(top, DayRowTop(row)),
-                [&] { DrawDayCell(dc, row, column); });
+      PaintCell(dc, CellLeft(column), WrappingAdd(top, DayRowTop(row)), colours.caption,
+                [&] { DrawDayCell(dc, row, column, settings, colours, marks); });
     }
+  }
+}
+
+// The month shown, whose days the memo's dates may mark; none when the settings ask for no marks.
+MemoMonth MemoMonthToMark(const CalendarSettings& settings) {
+  if (!settings.markMemoDates)
+    return MemoMonth{0, 0};
+  int32_t year = 0;
+  int32_t month = 0;
+  int32_t day = 0;
+  DateFromDayNumber(pluginState.monthGrid->firstDayNumber, year, month, day);
+  return MemoMonth{year, month};
+}
+
+// Lays the month out again when the settings start the week on another day than the grid does.
+void FollowWeekStart(const CalendarSettings& settings) {
+  MonthGrid& grid = *pluginState.monthGrid;
+  if (grid.weekStart != settings.weekStart) {
+    grid.weekStart = settings.weekStart;
+    grid.SetAnchor(nullptr);
   }
 }
 
@@ -156,16 +183,30 @@ extern "C" int32_t Draw(platform::DeviceContext dc, platform::Rect content) noex
   platform::Rect memoText = panels.memo;
   platform::InflateRect(&memoText, -kMemoTextInset, -kMemoTextInset);
   const bool memoOnly = OnlyTheMemoShows(dc, memoText);
-  DrawPanels(dc, panels, !memoOnly);
-  RunTimerStep(memoText);
-  DrawMemoLines(dc, &memoText);
+  // The holiday rules, days off, week start, marks and colours of this paint.
+  const bool settingsChanged = LookAtSettingsFile();
+  const CalendarSettings& settings = SettingsInForce();
+  const BalloonColours colours = ColoursOf(settings.colours);
+  DrawPanels(dc, panels, !memoOnly, colours);
+  RunTimerStep(content, memoText);
+  WantMemoDatesOf(MemoMonthToMark(settings));
+  DrawMemoLines(dc, &memoText, colours.memo);
+  const uint32_t memoDays = settings.markMemoDates ? MemoDateMarks() : 0;
   if (memoOnly) {
-    platform::SetTextColor(dc, kWhite);  // the caption's colour, as a whole paint leaves it
+    // The calendar that shows stays as the last whole paint left it; if it should change, the
+    // next tick has the whole balloon repainted.
+    if (settingsChanged || memoDays != pluginState.paintedMemoDays)
+      pluginState.calendarStale = true;
+    platform::SetTextColor(dc, colours.caption);  // as a whole paint leaves it
     return 1;
   }
-  DrawCaption(dc, content);
-  DrawWeekdayRow(dc, content.top);
-  LookAtSettingsFile();  // the holiday rules and days off of the day cells
-  DrawDayRows(dc, content.top);
+  const DayCellMarks marks{settings.markToday ? LocalTodayDayNumber() : 0, memoDays};
+  FollowWeekStart(settings);
+  DrawCaption(dc, content, colours);
+  DrawWeekdayRow(dc, content.top, colours);
+  DrawDayRows(dc, content.top, settings, colours, marks);
+  pluginState.calendarStale = false;
+  pluginState.paintedToday = marks.today;
+  pluginState.paintedMemoDays = memoDays;
   return 1;
 }

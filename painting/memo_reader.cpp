@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "painting/memo_dates.h"
 #include "painting/memo_scan.h"
 #include "platform/platform.h"
 
@@ -24,6 +25,9 @@ struct MemoCache {
   platform::FileAttributes attributes;
   MemoEncoding encoding;
   uint64_t textStart;  // after the byte-order mark
+  // The days of `marksOf` that the memo's first lines begin with.
+  MemoMonth marksOf;
+  uint32_t marks;
   // Memo line `cursorLine` begins at byte `cursorOffset`: the first line of the last paint.
   int64_t cursorLine;
   uint64_t cursorOffset;
@@ -37,6 +41,7 @@ struct MemoCache {
 };
 
 constinit MemoCache cache{};
+constinit MemoMonth wantedMonth{};
 
 const uint8_t* Window() {
   return cache.block + cache.windowStart;
@@ -116,7 +121,29 @@ bool SameFile(uint64_t digest, const platform::FileAttributes& attributes) {
   return cache.valid && cache.pathDigest == digest && cache.attributes == attributes;
 }
 
-// Reads the memo afresh from its top: the encoding and the first line.
+// The marks of the wanted month from the memo lines of the window read from the top: the lines
+// that end inside it, or at the end of the text. The line that the window's end cuts, and all
+// after it, are not looked at.
+void FindMarksInFirstWindow() {
+  cache.marksOf = wantedMonth;
+  cache.marks = 0;
+  if (wantedMonth.month == 0)
+    return;
+  const size_t start = static_cast<size_t>(cache.textStart);
+  MemoLine line;
+  for (size_t at = start; at <= cache.windowLength;) {
+    if (TakeMemoLine(Window() + at, cache.windowLength - at, cache.windowEndsText, cache.encoding,
+                     &line) != MemoLineResult::kLine)
+      break;
+    const int32_t day = MemoLineDay(line.text, strnlen(line.text, line.length), line.encoding,
+                                    wantedMonth.year, wantedMonth.month);
+    if (day >= 1 && day <= 31)
+      cache.marks |= uint32_t{1} << (day - 1);
+    at += line.fileBytes;
+  }
+}
+
+// Reads the memo afresh from its top: the encoding, the marks of its dates and the first line.
 bool ReadFromTop(MemoFile& file, uint64_t digest, const platform::FileAttributes& attributes) {
   cache.valid = false;
   if (!ReadWindow(file, 0))
@@ -125,6 +152,7 @@ bool ReadFromTop(MemoFile& file, uint64_t digest, const platform::FileAttributes
       DetectMemoEncoding(Window(), cache.windowLength, cache.windowEndsText);
   cache.encoding = choice.encoding;
   cache.textStart = choice.byteOrderMarkLength;
+  FindMarksInFirstWindow();
   cache.cursorLine = 0;
   cache.cursorOffset = cache.textStart;
   cache.pathDigest = digest;
@@ -176,6 +204,14 @@ void SkipShortLinesInWindow(int64_t first) {
 
 }  // namespace
 
+void WantMemoDatesOf(MemoMonth month) {
+  wantedMonth = month;
+}
+
+uint32_t MemoDateMarks() {
+  return cache.valid && wantedMonth.month != 0 && cache.marksOf == wantedMonth ? cache.marks : 0;
+}
+
 bool StartMemoLines(const char* path, int64_t first, MemoReading* reading) {
   platform::FileAttributes attributes;
   if (path == nullptr || !platform::QueryFileAttributes(path, &attributes)) {
@@ -184,7 +220,8 @@ bool StartMemoLines(const char* path, int64_t first, MemoReading* reading) {
   }
   const uint64_t digest = PathDigest(path);
   MemoFile file(path);
-  if (!SameFile(digest, attributes) && !ReadFromTop(file, digest, attributes))
+  const bool marksOutOfDate = wantedMonth.month != 0 && !(cache.marksOf == wantedMonth);
+  if ((marksOutOfDate || !SameFile(digest, attributes)) && !ReadFromTop(file, digest, attributes))
     return false;
   if (first < 0)
     first = 0;  // the offset only counts up from 0; should it ever not, show the top

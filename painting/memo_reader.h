@@ -20,6 +20,21 @@ struct MemoReading {
   uint64_t fileOffset;
 };
 
+// The month whose days the memo's lines mark (memo_dates.h), or none (year and month 0). The
+// marks are found in the reading from the top that follows a change of the memo: from the memo
+// lines that begin in the first kEncodingWindowBytes of the file and end there (or at the end of
+// the text), which is what that reading reads anyway. Asking for another month than the marks
+// were found for reads the memo again from its top at the next StartMemoLines.
+struct MemoMonth {
+  int32_t year;
+  int32_t month;
+  bool operator==(const MemoMonth&) const = default;
+};
+void WantMemoDatesOf(MemoMonth month);
+// The days (bit d - 1 for day d) of the wanted month that memo lines begin with, as the latest
+// StartMemoLines found them; 0 when no month is wanted or the memo could not be read.
+uint32_t MemoDateMarks();
+
 // Finds memo line `first` (counted from 0) of the file at `path`. False when the file cannot be
 // looked at or opened: then the paint draws no line. When the memo has no line `first`, the
 // answer is true and NextMemoLine gives none.

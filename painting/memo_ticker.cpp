@@ -4,7 +4,6 @@
 
 #include "painting/balloon_layout.h"
 #include "painting/memo_reader.h"
-#include "painting/palette.h"
 #include "platform/wrapping_math.h"
 #include "plugin/plugin_state.h"
 
@@ -15,12 +14,13 @@ constexpr uint32_t kMemoLineFormat = platform::kDtSingleLine | platform::kDtNoPr
 
 }  // namespace
 
-void DrawMemoLines(platform::DeviceContext dc, platform::Rect* memoTextRect) {
+void DrawMemoLines(platform::DeviceContext dc, platform::Rect* memoTextRect,
+                   platform::Colour colour) {
   // Lines that still fit below the first one; the last of them is clipped at the bottom.
   const int64_t height = static_cast<int64_t>(memoTextRect->bottom) - memoTextRect->top;
   int64_t linesLeft = height / kMemoLineHeight + 1;
 
-  platform::SetTextColor(dc, kMemoYellow);
+  platform::SetTextColor(dc, colour);
   MemoReading memo;
   if (!StartMemoLines(pluginState.targetPath, pluginState.memoScrollOffset, &memo))
     return;

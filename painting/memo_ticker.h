@@ -6,7 +6,8 @@
 
 #include "platform/platform.h"
 
-// Draws the memo lines from memoScrollOffset on, 12 pixels apart from the rectangle's top, which
-// moves down as lines are drawn; then moves the memo on by one line, or back to the first line
-// when none was left to draw.
-void DrawMemoLines(platform::DeviceContext dc, platform::Rect* memoTextRect);
+// Draws the memo lines in `colour` from memoScrollOffset on, 12 pixels apart from the rectangle's
+// top, which moves down as lines are drawn; then moves the memo on by one line, or back to the
+// first line when none was left to draw.
+void DrawMemoLines(platform::DeviceContext dc, platform::Rect* memoTextRect,
+                   platform::Colour colour);

@@ -1,6 +1,8 @@
 #include "painting/refresh_timer.h"
 
+#include "painting/local_today.h"
 #include "plugin/plugin_state.h"
+#include "plugin/settings_file.h"
 
 namespace {
 
@@ -31,9 +33,10 @@ void StartOnBalloonWindow() {
 
 }  // namespace
 
-void RunTimerStep(const platform::Rect& memoTextRect) {
+void RunTimerStep(const platform::Rect& contentRect, const platform::Rect& memoTextRect) {
   // The host may have resized the balloon since the last paint: the next tick repaints the memo
   // area of this one.
+  pluginState.contentRect = contentRect;
   pluginState.memoRect = memoTextRect;
   const bool firstPaint = pluginState.firstPaintPending != 0;
   if (firstPaint) {
@@ -71,6 +74,12 @@ void MEQ_CALLBACK RefreshTimerProc(platform::Window window, uint32_t, uintptr_t,
   }
   if (pluginState.hostWindow == nullptr || pluginState.firstPaintPending != 0)
     return;
-  platform::InvalidateRect(pluginState.hostWindow, &pluginState.memoRect, false);
+  // Only while today is framed does a tick look at the date: one cheap question of the clock.
+  const bool calendarOutOfDate =
+      pluginState.calendarStale ||
+      (SettingsInForce().markToday && LocalTodayDayNumber() != pluginState.paintedToday);
+  const platform::Rect* repaint =
+      calendarOutOfDate ? &pluginState.contentRect : &pluginState.memoRect;
+  platform::InvalidateRect(pluginState.hostWindow, repaint, false);
   platform::UpdateWindow(pluginState.hostWindow);
 }

@@ -11,16 +11,21 @@
 constexpr uint32_t kFirstRefreshPeriodMs = 2500;
 constexpr uint32_t kLaterRefreshPeriodMs = 600;
 
-// Per-paint timer work, given this paint's memo text rectangle, which the next tick repaints.
+// Per-paint timer work, given this paint's content rectangle and memo text rectangle: the next
+// tick repaints the memo's, or the whole content when the calendar must change (see
+// RefreshTimerProc).
 // The first paint after load or registration puts the memo back to its first line. Whenever the
 // known balloon window is gone (or none is known), the window is looked up again and the timer
 // started on it with its first period; the paint after that gives the timer its later period.
-void RunTimerStep(const platform::Rect& memoTextRect);
+void RunTimerStep(const platform::Rect& contentRect, const platform::Rect& memoTextRect);
 
 // The first top-level window of the calling thread, in Z order, that carries the balloon
 // property with a non-null value; null when there is none.
 platform::Window FindHostBalloonWindow();
 
-// Timer callback: has the host repaint the recorded memo rectangle at once.
+// Timer callback: has the host repaint the recorded memo rectangle at once; the whole recorded
+// content rectangle instead when the calendar shown is out of date: when a paint of the memo
+// alone found new settings or new marks for the memo's dates, or, while today is framed, when
+// the local date is no longer the one framed (midnight, a clock or time-zone change).
 void MEQ_CALLBACK RefreshTimerProc(platform::Window window, uint32_t message, uintptr_t timerId,
                                    uint32_t systemTime);

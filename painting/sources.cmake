@@ -1,6 +1,7 @@
 set(MEQ_PAINTING_SOURCES
   painting/cell_painters.cpp
   painting/draw.cpp
+  painting/memo_dates.cpp
   painting/memo_reader.cpp
   painting/memo_scan.cpp
   painting/memo_text.cpp

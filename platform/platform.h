@@ -127,6 +127,10 @@ bool IsDBCSLeadByte(uint8_t byte);
 
 // Today's date in Coordinated Universal Time (GetSystemTime): year, month 1 to 12, day 1 to 31.
 void GetSystemUtcDate(int32_t& year, int32_t& month, int32_t& day);
+// Today's date in the system's time zone as it is now set (the UTC time converted as
+// SystemTimeToTzSpecificLocalTime converts it for the active zone); false, with nothing
+// written, when the conversion fails.
+bool GetLocalDate(int32_t& year, int32_t& month, int32_t& day);
 
 // --- The plug-in's own module ---
 // As GetModuleFileName: the full path of the module's file, zero-terminated in `buffer` of

@@ -18,6 +18,13 @@ struct PluginState {
   int32_t memoScrollOffset;     // memo lines skipped at the top
   int32_t timerActive;          // a refresh timer was started on hostWindow
   platform::Module moduleInstance;
+  // What the latest whole paint showed beyond the month itself, and whether the calendar has
+  // changed since (the settings or the memo's marks, found by a paint of the memo alone): then
+  // the next tick repaints the whole content rectangle of the latest paint, not the memo alone.
+  platform::Rect contentRect;
+  bool calendarStale;
+  int32_t paintedToday;      // the day number framed as today; 0 when none was
+  uint32_t paintedMemoDays;  // the days marked for the memo's lines
 };
 
 // The values a freshly mapped image holds, before the load notification runs.
@@ -31,6 +38,10 @@ constexpr PluginState kInitialPluginState{
     .memoScrollOffset = 0,
     .timerActive = 0,
     .moduleInstance = nullptr,
+    .contentRect = {0, 0, 0, 0},
+    .calendarStale = false,
+    .paintedToday = 0,
+    .paintedMemoDays = 0,
 };
 
 // Constant-initialised: no constructor runs, so the state is in place before DllMain.

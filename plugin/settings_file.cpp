@@ -58,22 +58,26 @@ bool ReadSettingsFile(const platform::FileAttributes& attributes) {
 
 }  // namespace
 
-void LookAtSettingsFile() {
+bool LookAtSettingsFile() {
+  const CalendarSettings* before = inForce;
   inForce = &defaultSettings;
   if (!file.pathKnown)
     file.pathKnown = FindSettingsPath();
   platform::FileAttributes attributes;
   if (!file.pathKnown || !platform::QueryFileAttributes(file.path, &attributes)) {
     file.read = false;
-    return;
+    return inForce != before;
   }
+  bool reread = false;
   if (!file.read || !(file.attributes == attributes)) {
     // A file that cannot be opened or read now is tried again at the next paint.
     file.read = ReadSettingsFile(attributes);
     file.attributes = attributes;
+    reread = file.read;
   }
   if (file.read)
     inForce = &file.settings;
+  return reread || inForce != before;
 }
 
 const CalendarSettings& SettingsInForce() {

@@ -14,8 +14,10 @@
 // The file's name, beside the plug-in's module.
 inline constexpr char kSettingsFileName[] = "MEQ_QWA.ini";
 
-// Looks at the settings file and makes what it sets the settings in force.
-void LookAtSettingsFile();
+// Looks at the settings file and makes what it sets the settings in force. True when the
+// settings in force may differ from those of the look before: the file was read, or it came or
+// went.
+bool LookAtSettingsFile();
 // The settings of the latest look; the defaults before the first one.
 const CalendarSettings& SettingsInForce();
 // Forgets the file and its settings, as a freshly loaded image knows nothing of them.

@@ -96,6 +96,26 @@ struct Span {
     }
     return at == size();
   }
+  // Up to the first `c` that does not begin the value after the first '=', or the whole span:
+  // in "panel=#102030 # dark" the first '#' is the colour's, the second starts a comment. Of the
+  // keys before colours came, none takes a value that begins with '#', so for them this reads
+  // as the plain cut did.
+  Span BeforeComment(uint8_t c) const {
+    size_t valueStart = size();
+    for (size_t at = 0; at < size(); ++at) {
+      if ((*this)[at] == '=') {
+        valueStart = at + 1;
+        while (valueStart < size() && IsSpace((*this)[valueStart]))
+          ++valueStart;
+        break;
+      }
+    }
+    for (size_t at = 0; at < size(); ++at) {
+      if ((*this)[at] == c && at != valueStart)
+        return Span{text, begin, begin + at};
+    }
+    return *this;
+  }
   // The digits [from, from + count) as a number; -1 when one of them is no digit.
   int32_t Number(size_t from, size_t count) const {
     int32_t value = 0;
@@ -108,7 +128,95 @@ struct Span {
   }
 };
 
-enum class Section { kNone, kCalendar, kDaysOff };
+enum class Section { kNone, kCalendar, kMemo, kColours, kDaysOff };
+
+constexpr const char* kDayNames[] = {"sunday",   "monday", "tuesday", "wednesday",
+                                     "thursday", "friday", "saturday"};
+constexpr const char* kColourKeys[kColourKeyCount] = {"holiday", "substitute", "saturday", "sunday",
+                                                      "weekday", "caption",    "memo",     "panel",
+                                                      "today",   "mark"};
+
+// The value of a hexadecimal digit; -1 for any other character.
+int32_t HexDigit(uint8_t c) {
+  if (IsDigit(c))
+    return c - '0';
+  if (c >= 'a' && c <= 'f')
+    return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F')
+    return c - 'A' + 10;
+  return -1;
+}
+
+// One component of "R,G,B": one to three digits, 0 to 255, spaces around it allowed.
+bool ReadComponent(Span part, uint32_t* value) {
+  part = part.Trimmed();
+  if (part.size() < 1 || part.size() > 3)
+    return false;
+  const int32_t number = part.Number(0, part.size());
+  if (number < 0 || number > 255)
+    return false;
+  *value = static_cast<uint32_t>(number);
+  return true;
+}
+
+// "#RRGGBB" (any case) or "R,G,B" as 0x00BBGGRR; false for anything else.
+bool ReadColour(const Span& value, uint32_t* colour) {
+  uint32_t red = 0;
+  uint32_t green = 0;
+  uint32_t blue = 0;
+  if (value.size() == 7 && value[0] == '#') {
+    uint32_t rgb = 0;
+    for (size_t at = 1; at < 7; ++at) {
+      const int32_t digit = HexDigit(value[at]);
+      if (digit < 0)
+        return false;
+      rgb = rgb << 4 | static_cast<uint32_t>(digit);
+    }
+    red = rgb >> 16;
+    green = rgb >> 8 & 0xFF;
+    blue = rgb & 0xFF;
+  } else {
+    Span first{};
+    Span rest{};
+    Span second{};
+    Span third{};
+    if (!value.SplitAt(',', &first, &rest) || !rest.SplitAt(',', &second, &third) ||
+        !ReadComponent(first, &red) || !ReadComponent(second, &green) ||
+        !ReadComponent(third, &blue))
+      return false;
+  }
+  *colour = red | green << 8 | blue << 16;
+  return true;
+}
+
+void ReadCalendarKey(const Span& key, const Span& value, CalendarSettings* settings) {
+  if (key.Is("holidays")) {
+    settings->holidays =
+        value.Is("current") ? HolidayRules::kCurrentLaw : HolidayRules::kRulesOf2002;
+  } else if (key.Is("today")) {
+    settings->markToday = value.Is("mark");
+  } else if (key.Is("weekstart")) {
+    settings->weekStart = 0;
+    for (int32_t day = 0; day < 7; ++day) {
+      if (value.Is(kDayNames[day]))
+        settings->weekStart = day;
+    }
+  }
+}
+
+void ReadColourKey(const Span& key, const Span& value, ChosenColours* colours) {
+  for (int32_t k = 0; k < kColourKeyCount; ++k) {
+    if (!key.Is(kColourKeys[k]))
+      continue;
+    const uint32_t bit = uint32_t{1} << k;
+    if (ReadColour(value, &colours->colour[k])) {
+      colours->chosen |= bit;
+    } else {
+      colours->chosen &= ~bit;
+      colours->colour[k] = 0;
+    }
+  }
+}
 
 // "MM-DD" or "YYYY-MM-DD"; anything else, or a date that does not exist, is passed over.
 void ReadDayOff(const Span& date, DaysOff* daysOff) {
@@ -128,7 +236,7 @@ void ReadDayOff(const Span& date, DaysOff* daysOff) {
 }
 
 void ReadLine(Span line, Section* section, CalendarSettings* settings) {
-  line = line.Before(';').Before('#').Trimmed();
+  line = line.Before(';').BeforeComment('#').Trimmed();
   if (line.size() == 0)
     return;
   Span before{};
@@ -138,15 +246,21 @@ void ReadLine(Span line, Section* section, CalendarSettings* settings) {
     const Span inside{line.text, line.begin + 1, line.end};
     const bool closed = inside.SplitAt(']', &before, &after) && after.size() == 0;
     const Span name = before.Trimmed();
-    *section = !closed               ? Section::kNone
-               : name.Is("calendar") ? Section::kCalendar
-               : name.Is("daysoff")  ? Section::kDaysOff
-                                     : Section::kNone;
+    *section = !closed                                   ? Section::kNone
+               : name.Is("calendar")                     ? Section::kCalendar
+               : name.Is("memo")                         ? Section::kMemo
+               : name.Is("colours") || name.Is("colors") ? Section::kColours
+               : name.Is("daysoff")                      ? Section::kDaysOff
+                                                         : Section::kNone;
   } else if (*section == Section::kCalendar) {
-    if (line.SplitAt('=', &before, &after) && before.Trimmed().Is("holidays")) {
-      settings->holidays =
-          after.Trimmed().Is("current") ? HolidayRules::kCurrentLaw : HolidayRules::kRulesOf2002;
-    }
+    if (line.SplitAt('=', &before, &after))
+      ReadCalendarKey(before.Trimmed(), after.Trimmed(), settings);
+  } else if (*section == Section::kMemo) {
+    if (line.SplitAt('=', &before, &after) && before.Trimmed().Is("marks"))
+      settings->markMemoDates = after.Trimmed().Is("on");
+  } else if (*section == Section::kColours) {
+    if (line.SplitAt('=', &before, &after))
+      ReadColourKey(before.Trimmed(), after.Trimmed(), &settings->colours);
   } else if (*section == Section::kDaysOff) {
     ReadDayOff(line.Before('=').Trimmed(), &settings->daysOff);
   }
@@ -157,6 +271,10 @@ void ReadLine(Span line, Section* section, CalendarSettings* settings) {
 void ReadSettingsText(const uint8_t* bytes, size_t length, bool fileGoesOn,
                       CalendarSettings* settings) {
   settings->holidays = HolidayRules::kRulesOf2002;
+  settings->markToday = false;
+  settings->markMemoDates = false;
+  settings->weekStart = 0;
+  settings->colours = ChosenColours{};
   settings->daysOff.Clear();
   const SettingsCharacters text(bytes, length);
   size_t end = text.size();

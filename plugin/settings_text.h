@@ -4,17 +4,27 @@
 // The file is in the Windows INI form:
 //   [calendar]
 //   holidays=current      ; the current law; any other value, or none, keeps the 2002 rules
+//   today=mark            ; a frame around today's cell; any other value, or none: no frame
+//   weekstart=monday      ; the first column: sunday (the default) to saturday
+//   [memo]
+//   marks=on              ; marks the days that memo lines begin with; any other value: off
+//   [colours]             ; or [colors]
+//   holiday=#F00000       ; #RRGGBB or R,G,B (0 to 255 each): holiday, substitute, saturday,
+//   panel=0,0,64          ;   sunday, weekday, caption, memo, panel, today, mark
 //   [daysoff]
 //   12-29                 ; MM-DD: a day off every year
 //   2027-05-06=note       ; YYYY-MM-DD: one date; what follows '=' is the user's note
-// Section names and keys are ASCII and compared without regard to case, and so is the value
-// "current". Spaces and tabs around names, keys, values and dates do not count; ';' and '#' start
-// a comment that runs to the end of the line; a line ends at CR, LF or CR LF. A section line is
+// Section names, keys and the words of values are ASCII and compared without regard to case.
+// Spaces and tabs around names, keys, values and dates do not count; ';' and '#' start a comment
+// that runs to the end of the line, except a '#' that begins a value (the first character after
+// the line's first '=' but for spaces), which belongs to it; a line ends at CR, LF or CR LF. A
+// section line is
 // '[' name ']' alone on its line; any other line that begins with '[' starts a section of no
 // known name. Lines before the first section, in unknown sections, with unknown keys or with
-// dates that are no dates are passed over. When holidays= appears more than once, the last one
-// counts. Day-off lines keep only the date: "MM-DD" or "YYYY-MM-DD", two digits for the month
-// and the day and four for the year (0001 to 9999); "02-29" counts in leap years only.
+// dates that are no dates are passed over. When a key appears more than once, the last one
+// counts, and a value that is not one of the key's own gives the key its default. Day-off lines
+// keep only the date: "MM-DD" or "YYYY-MM-DD", two digits for the month and the day and four
+// for the year (0001 to 9999); "02-29" counts in leap years only.
 #pragma once
 
 #include <cstddef>
@@ -24,8 +34,39 @@
 
 enum class HolidayRules : int32_t { kRulesOf2002, kCurrentLaw };
 
+// The colours that the user may choose, each named by its key in [colours].
+enum class ColourKey : int32_t {
+  kHoliday,     // holidays and days off
+  kSubstitute,  // substitute holidays
+  kSaturday,    // Saturdays, the weekday row's Saturday too
+  kSunday,      // Sundays, the weekday row's Sunday too
+  kWeekday,     // other days, the weekday row's other days too
+  kCaption,     // the month's caption
+  kMemo,        // the memo lines
+  kPanel,       // both panels' fill and outline
+  kToday,       // the frame around today
+  kMark,        // the mark of a day that a memo line begins with
+};
+constexpr int32_t kColourKeyCount = 10;
+
+// The user's colours: for each key, whether the file chose one, and which (0x00BBGGRR, as
+// COLORREF). A key not chosen keeps the balloon's own colour for it.
+struct ChosenColours {
+  uint32_t chosen = 0;  // bit k: key k was chosen
+  uint32_t colour[kColourKeyCount] = {};
+
+  bool Has(ColourKey key) const { return (chosen >> static_cast<int32_t>(key) & 1) != 0; }
+  uint32_t Or(ColourKey key, uint32_t fallback) const {
+    return Has(key) ? colour[static_cast<int32_t>(key)] : fallback;
+  }
+};
+
 struct CalendarSettings {
   HolidayRules holidays = HolidayRules::kRulesOf2002;
+  bool markToday = false;
+  bool markMemoDates = false;
+  int32_t weekStart = 0;  // the day of week of the first column, 0 = Sunday to 6 = Saturday
+  ChosenColours colours;
   DaysOff daysOff;
 };
 

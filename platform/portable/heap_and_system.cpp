@@ -28,6 +28,11 @@ struct SystemState {
   int32_t todayYear = 2002;
   int32_t todayMonth = 12;
   int32_t todayDay = 11;
+  // The local date: the UTC date unless a test sets one of its own.
+  bool localDateSet = false;
+  int32_t localYear = 0;
+  int32_t localMonth = 0;
+  int32_t localDay = 0;
   std::map<platform::Module, std::string> modulePaths;
 };
 
@@ -52,6 +57,13 @@ void SetUtcDate(int32_t year, int32_t month, int32_t day) {
   System().todayYear = year;
   System().todayMonth = month;
   System().todayDay = day;
+}
+
+void SetLocalDate(int32_t year, int32_t month, int32_t day) {
+  System().localDateSet = true;
+  System().localYear = year;
+  System().localMonth = month;
+  System().localDay = day;
 }
 
 void SetModuleFilePath(platform::Module module, const std::string& hostPath) {
@@ -108,6 +120,15 @@ void GetSystemUtcDate(int32_t& year, int32_t& month, int32_t& day) {
   year = simulated_windows::System().todayYear;
   month = simulated_windows::System().todayMonth;
   day = simulated_windows::System().todayDay;
+}
+
+bool GetLocalDate(int32_t& year, int32_t& month, int32_t& day) {
+  MEQ_PLATFORM_GATE(GetLocalDate);
+  const auto& system = simulated_windows::System();
+  year = system.localDateSet ? system.localYear : system.todayYear;
+  month = system.localDateSet ? system.localMonth : system.todayMonth;
+  day = system.localDateSet ? system.localDay : system.todayDay;
+  return true;
 }
 
 bool GetModuleFilePath(Module module, char* buffer, size_t size) {

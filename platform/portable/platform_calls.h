@@ -38,6 +38,7 @@
   /* Code page and clock */                                                                     \
   X(IsDBCSLeadByte, NeverFails)                                                                 \
   X(GetSystemUtcDate, NeverFails)                                                               \
+  X(GetLocalDate, Answers<false>)                                                               \
   /* The plug-in's own module */                                                                \
   X(GetModuleFilePath, Answers<false>)                                                          \
   /* Heap */                                                                                    \

@@ -62,6 +62,9 @@ void SetCodePage(CodePage codePage);
 
 // --- Clock ---
 void SetUtcDate(int32_t year, int32_t month, int32_t day);
+// The date that GetLocalDate answers from now on (any values, passed on as they are); until a
+// test sets one, and after a reset, it is the UTC date. The gate makes the call fail.
+void SetLocalDate(int32_t year, int32_t month, int32_t day);
 
 // --- The plug-in's module ---
 // The path, in the host's form with backslashes, that GetModuleFilePath answers for the module;

@@ -46,6 +46,7 @@
   /* Code page and clock: a predicate and a call without a result */                      \
   X(IsDBCSLeadByte, NeverFails, NoCensus)                                                  \
   X(GetSystemTime, NeverFails, NoCensus)                                                   \
+  X(SystemTimeToTzSpecificLocalTime, Answers<FALSE>, NoCensus)                             \
   /* The C runtime's heap and files */                                                     \
   X(malloc, Answers<nullptr>, Makes<Resource::kHeapBlocks>)                                \
   X(free, NeverFails, Releases<Resource::kHeapBlocks>)                                     \

@@ -21,6 +21,19 @@ void GetSystemUtcDate(int32_t& year, int32_t& month, int32_t& day) {
   day = now.wDay;
 }
 
+bool GetLocalDate(int32_t& year, int32_t& month, int32_t& day) {
+  // GetLocalTime cannot say that it failed; the conversion can, and then there is no local date.
+  SYSTEMTIME utc;
+  SYSTEMTIME local;
+  MEQ_SYSTEM_CALL(GetSystemTime)(&utc);
+  if (!MEQ_SYSTEM_CALL(SystemTimeToTzSpecificLocalTime)(nullptr, &utc, &local))
+    return false;
+  year = local.wYear;
+  month = local.wMonth;
+  day = local.wDay;
+  return true;
+}
+
 void* HeapAllocate(size_t bytes) {
   return MEQ_SYSTEM_CALL(malloc)(bytes);
 }

@@ -155,6 +155,111 @@ TEST(SettingsText, CalendarSection) {
     EXPECT_EQ(ReadOf(c.text), c.expected) << c.what;
 }
 
+// The keys beside the holiday rules, written out: "today memo monday holiday=#RRGGBB ...", the
+// marks only when on, the week start only when not Sunday, each chosen colour by its key.
+std::string KeysOf(const std::string& bytes) {
+  auto settings = std::make_unique<CalendarSettings>();
+  // Whatever was there before is replaced.
+  settings->markToday = settings->markMemoDates = true;
+  settings->weekStart = 3;
+  settings->colours.chosen = 0x3FF;
+  ReadSettingsText(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), false,
+                   settings.get());
+  static const char* const kDays[] = {"sunday",   "monday", "tuesday", "wednesday",
+                                      "thursday", "friday", "saturday"};
+  static const char* const kKeys[] = {"holiday", "substitute", "saturday", "sunday", "weekday",
+                                      "caption", "memo",       "panel",    "today",  "mark"};
+  std::string keys;
+  const auto add = [&keys](const std::string& word) { keys += (keys.empty() ? "" : " ") + word; };
+  if (settings->markToday)
+    add("today");
+  if (settings->markMemoDates)
+    add("memo");
+  if (settings->weekStart < 0 || settings->weekStart > 6)
+    add("weekstart?");
+  else if (settings->weekStart != 0)
+    add(kDays[settings->weekStart]);
+  for (int k = 0; k < 10; ++k) {
+    const uint32_t colour = settings->colours.colour[k];
+    if (!settings->colours.Has(static_cast<ColourKey>(k))) {
+      if (colour != 0)
+        add(std::string(kKeys[k]) + "?");  // a colour kept without being chosen
+      continue;
+    }
+    // COLORREF is 0x00BBGGRR.
+    char text[32];
+    std::snprintf(text, sizeof text, "%s=#%02X%02X%02X", kKeys[k], colour & 0xFF,
+                  colour >> 8 & 0xFF, colour >> 16 & 0xFF);
+    add(text);
+  }
+  return keys;
+}
+
+TEST(SettingsText, CalendarMemoAndColourKeys) {
+  struct KeysCase {
+    const char* what;
+    std::string text;
+    const char* expected;
+  };
+  const KeysCase cases[] = {
+      {"none", "[calendar]\nholidays=current\n", ""},
+      {"today marked, memo marks on, any case", "[Calendar]\nTODAY = Mark\n[MEMO]\nmarks=ON\n",
+       "today memo"},
+      {"the defaults said", "[calendar]\ntoday=none\nweekstart=sunday\n[memo]\nmarks=off\n", ""},
+      {"unknown values", "[calendar]\ntoday=yes\nweekstart=lundi\n[memo]\nmarks=1\n", ""},
+      {"the last value counts", "[calendar]\ntoday=mark\ntoday=no\n[memo]\nmarks=on\nmarks=x\n",
+       ""},
+      {"keys in the wrong section", "[memo]\ntoday=mark\n[calendar]\nmarks=on\n", ""},
+      {"every week start", "[calendar]\nweekstart=Monday\n", "monday"},
+      {"", "[calendar]\nweekstart=TUESDAY\n", "tuesday"},
+      {"", "[calendar]\nweekstart=wednesday\n", "wednesday"},
+      {"", "[calendar]\nweekstart=thursday\n", "thursday"},
+      {"", "[calendar]\nweekstart=friday\n", "friday"},
+      {"", "[calendar]\nweekstart=saturday\n", "saturday"},
+      {"a week start that is no day's name", "[calendar]\nweekstart=mon\n", ""},
+      {"a week start with a comment", "[calendar]\nweekstart = friday ; payday\n", "friday"},
+      {"every colour key, both forms",
+       "[colours]\nholiday=#FF0000\nsubstitute=0,255,0\nsaturday=#0000ff\nsunday=1,2,3\n"
+       "weekday=#AbCdEf\ncaption=255,255,255\nmemo=#000000\npanel=0, 0 ,64\ntoday=#123456\n"
+       "mark=007,08,9\n",
+       "holiday=#FF0000 substitute=#00FF00 saturday=#0000FF sunday=#010203 weekday=#ABCDEF "
+       "caption=#FFFFFF memo=#000000 panel=#000040 today=#123456 mark=#070809"},
+      {"the American spelling", "[Colors]\nmark=#010101\n", "mark=#010101"},
+      {"a '#' that begins the value is the colour's, a later one a comment",
+       "[colours]\nholiday = #102030 # dark red ; really\ntoday=#405060;x\n",
+       "holiday=#102030 today=#405060"},
+      {"bad values keep their keys' defaults, the others count",
+       "[colours]\nholiday=#12345\nsubstitute=256,0,0\nsaturday=#GGHHII\nsunday=1,2\n"
+       "weekday=1,2,3,4\ncaption=-1,0,0\nmemo=#1234567\npanel=red\ntoday=1,,2\nmark=0,0,9\n",
+       "mark=#000009"},
+      {"more bad values",
+       "[colours]\nholiday=1234,0,0\nmemo=# 123456\ntoday=0x123456\n"
+       "mark=1.5,0,0\npanel=\nsunday=#\n",
+       ""},
+      {"a bad value after a good one gives the default",
+       "[colours]\nholiday=#FF0000\nholiday=#FF00\n", ""},
+      {"a good value after a bad one counts", "[colours]\nholiday=#FF00\nholiday=#FF0001\n",
+       "holiday=#FF0001"},
+      {"an unknown colour key", "[colours]\nbackground=#FF0000\nholidays=#FF0000\n", ""},
+      {"a colour in another section", "[calendar]\nholiday=#FF0000\n", ""},
+      {"a commented-out colour", "[colours]\n;holiday=#FF0000\n# holiday=#FF0000\n", ""},
+      {"a NUL in the colour", "[colours]\nholiday=#FF\0000\n"s, ""},
+      {"a Shift-JIS full-width digit", "[colours]\nholiday=\x82\x4f,0,0\n", ""},
+      {"the days off beside them", "[daysoff]\n12-29 # note\n[calendar]\ntoday=mark\n", "today"},
+  };
+  for (const KeysCase& c : cases)
+    EXPECT_EQ(KeysOf(c.text), c.expected) << c.what << ": " << c.text;
+  EXPECT_EQ(KeysOf(Utf16Le(u"[calendar]\r\ntoday=mark\r\nweekstart=monday\r\n[colours]\r\n"
+                           u"panel=#0A0B0C\r\nmark=1,2,3 ; \u5370\r\n[memo]\r\nmarks=on\r\n")),
+            "today memo monday panel=#0A0B0C mark=#010203")
+      << "UTF-16 LE";
+  EXPECT_EQ(KeysOf("\xEF\xBB\xBF[colours]\r\ntoday=#FFFFFF ; \xe4\xbb\x8a\xe6\x97\xa5\r\n"),
+            "today=#FFFFFF")
+      << "UTF-8 with its mark";
+  EXPECT_EQ(KeysOf(Utf16Le(u"[colours]\r\ntoday=#FFFF\uFF26\uFF26\r\n")), "")
+      << "a full-width letter in UTF-16";
+}
+
 TEST(SettingsText, DaysOffSection) {
   const TextCase cases[] = {
       {"every year and one date",
