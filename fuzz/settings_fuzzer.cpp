@@ -21,6 +21,13 @@ namespace {
 reference::Settings Written(const CalendarSettings& settings) {
   reference::Settings written;
   written.currentLaw = settings.holidays == HolidayRules::kCurrentLaw;
+  written.markToday = settings.markToday;
+  written.markMemoDates = settings.markMemoDates;
+  written.weekStart = settings.weekStart;
+  for (int32_t k = 0; k < kColourKeyCount; ++k) {
+    if (settings.colours.Has(static_cast<ColourKey>(k)))
+      written.colours[reference::ColourKeys()[k]] = settings.colours.colour[k];
+  }
   for (int month = 1; month <= 12; ++month) {
     for (int day = 1; day <= 31; ++day) {
       if ((settings.daysOff.EveryYear(month) >> day) & 1)
@@ -34,6 +41,11 @@ reference::Settings Written(const CalendarSettings& settings) {
 
 std::string Describe(const reference::Settings& settings) {
   std::string text = settings.currentLaw ? "current law," : "2002 rules,";
+  text += settings.markToday ? " today framed," : "";
+  text += settings.markMemoDates ? " memo marks," : "";
+  text += " week from day " + std::to_string(settings.weekStart) + ",";
+  for (const auto& [key, colour] : settings.colours)
+    text += " " + key + "=" + std::to_string(colour) + ",";
   text += " " + std::to_string(settings.everyYear.size()) + " days of every year, " +
           std::to_string(settings.dates.size()) + " dates";
   return text;

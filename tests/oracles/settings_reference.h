@@ -12,11 +12,20 @@
 // such line counts. In [daysoff] the part of a line before its first '=' is a day off when it is
 // MM-DD (a day of a leap year) or YYYY-MM-DD (a date of the years 1 to 9999); of the latter the
 // first 2048 are kept.
+//
+// A '#' that is the first character of the value (after the line's first '=' and any spaces and
+// tabs) is part of the value; the comment starts at the next one. In [calendar] today=mark
+// frames today and weekstart=<an English day name> starts the week; in [memo] marks=on marks the
+// memo's dates; any other value gives the key's default (none, Sunday, off). In [colours] or
+// [colors] each of the ten colour keys takes #RRGGBB or R,G,B (one to three digits, 0 to 255,
+// spaces and tabs around them); any other value leaves the key unchosen. The last line of a key
+// counts.
 #pragma once
 
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -27,8 +36,20 @@ namespace reference {
 constexpr size_t kSettingsBytesRead = 65536;
 constexpr size_t kMostDates = 2048;
 
+// The colour keys, in the plug-in's order of ColourKey.
+inline const std::vector<std::string>& ColourKeys() {
+  static const std::vector<std::string> keys = {"holiday", "substitute", "saturday", "sunday",
+                                                "weekday", "caption",    "memo",     "panel",
+                                                "today",   "mark"};
+  return keys;
+}
+
 struct Settings {
   bool currentLaw = false;
+  bool markToday = false;
+  bool markMemoDates = false;
+  int weekStart = 0;                         // 0 = Sunday
+  std::map<std::string, uint32_t> colours;  // chosen ones, as 0x00BBGGRR
   std::set<std::pair<int, int>> everyYear;  // (month, day)
   std::set<int32_t> dates;                  // day numbers, 1 = 1 January of year 1
   bool operator==(const Settings&) const = default;
@@ -140,6 +161,43 @@ inline int Digits(const Characters& text, size_t from, size_t count) {
   return value;
 }
 
+// "#RRGGBB" or "R,G,B" as 0x00BBGGRR; -1 for anything else.
+inline int64_t Colour(const Characters& value) {
+  int64_t rgb[3] = {0, 0, 0};
+  if (value.size() == 7 && value[0] == U'#') {
+    for (size_t i = 1; i < 7; ++i) {
+      const char32_t c = value[i];
+      const int digit = c >= U'0' && c <= U'9'   ? static_cast<int>(c - U'0')
+                        : c >= U'a' && c <= U'f' ? static_cast<int>(c - U'a' + 10)
+                        : c >= U'A' && c <= U'F' ? static_cast<int>(c - U'A' + 10)
+                                                 : -1;
+      if (digit < 0)
+        return -1;
+      rgb[(i - 1) / 2] = rgb[(i - 1) / 2] * 16 + digit;
+    }
+  } else {
+    std::vector<Characters> parts(1);
+    for (char32_t c : value) {
+      if (c == U',')
+        parts.emplace_back();
+      else
+        parts.back() += c;
+    }
+    if (parts.size() != 3)
+      return -1;
+    for (size_t i = 0; i < 3; ++i) {
+      const Characters part = Trim(parts[i]);
+      if (part.empty() || part.size() > 3)
+        return -1;
+      const int number = Digits(part, 0, part.size());
+      if (number < 0 || number > 255)
+        return -1;
+      rgb[i] = number;
+    }
+  }
+  return rgb[0] | rgb[1] << 8 | rgb[2] << 16;
+}
+
 inline void ReadDayOff(const Characters& date, Settings* settings, size_t* datesSeen) {
   using namespace std::chrono;
   if (date.size() == 5 && date[2] == U'-') {
@@ -173,13 +231,24 @@ inline Settings ReadSettings(const std::string& file) {
   }
   Settings settings;
   size_t datesSeen = 0;
-  enum { kNone, kCalendar, kDaysOff } section = kNone;
+  enum { kNone, kCalendar, kMemo, kColours, kDaysOff } section = kNone;
+  static const char* const kDays[] = {"sunday",   "monday", "tuesday", "wednesday",
+                                      "thursday", "friday", "saturday"};
   size_t start = 0;
   while (start < text.size()) {
     const size_t end = std::min(text.find_first_of(U"\r\n", start), text.size());
     Characters line = text.substr(start, end - start);
     start = end + 1;
-    line = Trim(line.substr(0, line.find_first_of(U";#")));
+    line = line.substr(0, line.find(U';'));
+    // The comment's '#': the first one that is not the value's first character.
+    size_t valueStart = Characters::npos;
+    if (const size_t equals = line.find(U'='); equals != Characters::npos) {
+      valueStart = line.find_first_not_of(U" \t", equals + 1);
+    }
+    size_t hash = line.find(U'#');
+    if (hash != Characters::npos && hash == valueStart)
+      hash = line.find(U'#', hash + 1);
+    line = Trim(line.substr(0, hash));
     if (line.empty())
       continue;
     if (line[0] == U'[') {
@@ -189,6 +258,10 @@ inline Settings ReadSettings(const std::string& file) {
         section = kNone;
       else if (SameInAnyCase(name, "calendar"))
         section = kCalendar;
+      else if (SameInAnyCase(name, "memo"))
+        section = kMemo;
+      else if (SameInAnyCase(name, "colours") || SameInAnyCase(name, "colors"))
+        section = kColours;
       else if (SameInAnyCase(name, "daysoff"))
         section = kDaysOff;
       else
@@ -196,9 +269,33 @@ inline Settings ReadSettings(const std::string& file) {
       continue;
     }
     const size_t equals = line.find(U'=');
-    if (section == kCalendar && equals != Characters::npos &&
-        SameInAnyCase(Trim(line.substr(0, equals)), "holidays")) {
-      settings.currentLaw = SameInAnyCase(Trim(line.substr(equals + 1)), "current");
+    const Characters key = equals == Characters::npos ? U"" : Trim(line.substr(0, equals));
+    const Characters value = equals == Characters::npos ? U"" : Trim(line.substr(equals + 1));
+    if (section == kCalendar && equals != Characters::npos) {
+      if (SameInAnyCase(key, "holidays"))
+        settings.currentLaw = SameInAnyCase(value, "current");
+      if (SameInAnyCase(key, "today"))
+        settings.markToday = SameInAnyCase(value, "mark");
+      if (SameInAnyCase(key, "weekstart")) {
+        settings.weekStart = 0;
+        for (int day = 0; day < 7; ++day) {
+          if (SameInAnyCase(value, kDays[day]))
+            settings.weekStart = day;
+        }
+      }
+    } else if (section == kMemo && equals != Characters::npos) {
+      if (SameInAnyCase(key, "marks"))
+        settings.markMemoDates = SameInAnyCase(value, "on");
+    } else if (section == kColours && equals != Characters::npos) {
+      for (const std::string& name : ColourKeys()) {
+        if (!SameInAnyCase(key, name))
+          continue;
+        const int64_t colour = Colour(value);
+        if (colour < 0)
+          settings.colours.erase(name);
+        else
+          settings.colours[name] = static_cast<uint32_t>(colour);
+      }
     } else if (section == kDaysOff) {
       ReadDayOff(Trim(line.substr(0, equals)), &settings, &datesSeen);
     }
