@@ -3,9 +3,10 @@
 // rectangle only, as BeginPaint's does after the tick invalidated it.
 //
 //   paint_bench                      Google Benchmark: time per paint, whole and of a tick
-//   paint_bench --paints N [--tick]  just N whole paints, or paints of a tick, for counting
-//                                    instructions under callgrind (tools/bench does that with
-//                                    --toggle-collect=Draw)
+//   paint_bench --paints N [--tick | --every-key]
+//                                    just N whole paints, paints of a tick, or whole paints with
+//                                    every settings key on, for counting instructions under
+//                                    callgrind (tools/bench does that with --toggle-collect=Draw)
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -26,12 +27,13 @@ namespace {
 // module lies in the same directory, with the settings file given (none when empty).
 class PaintScene {
  public:
-  explicit PaintScene(const std::string& settings = "") {
+  explicit PaintScene(const std::string& settings = "", const std::string& firstLines = "") {
     std::string pattern = (std::filesystem::temp_directory_path() / "meq-bench-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr)
       std::abort();
     dir_ = pattern;
     std::ofstream memo(dir_ / "200212.MEQ", std::ios::binary);
+    memo << firstLines;
     for (int i = 1; i <= 20; ++i)
       memo << "memo line " << i << ": \x83\x81\x83\x82\n";
     memo.close();
@@ -83,6 +85,24 @@ void BM_WholePaintCurrentLaw(benchmark::State& state) {
 }
 BENCHMARK(BM_WholePaintCurrentLaw);
 
+// Every key of the settings file on: the current law with days off, today framed (the simulated
+// local date is in the month shown), the memo's dates marked, Monday first and every colour
+// chosen.
+const char kEveryKey[] =
+    "[calendar]\nholidays=current\ntoday=mark\nweekstart=monday\n[memo]\nmarks=on\n"
+    "[colours]\nholiday=#F00000\nsubstitute=0,128,0\nsaturday=#0000FF\nsunday=#F00000\n"
+    "weekday=#FFFFFF\ncaption=#FFFFFF\nmemo=#FFF800\npanel=#000000\ntoday=#00FFFF\n"
+    "mark=#FF8000\n[daysoff]\n12-29\n12-30\n12-31\n01-02\n01-03\n2002-12-27\n";
+const char kDatedLines[] = "12/3 x\n12/24 party\n25\x93\xfa y\n";
+
+void BM_WholePaintEveryKey(benchmark::State& state) {
+  PaintScene scene(kEveryKey, kDatedLines);
+  for (auto _ : state)
+    scene.Paint();
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_WholePaintEveryKey);
+
 void BM_TickPaint(benchmark::State& state) {
   PaintScene scene;
   scene.ClipToTheMemo();
@@ -95,10 +115,11 @@ BENCHMARK(BM_TickPaint);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if ((argc == 3 || (argc == 4 && std::strcmp(argv[3], "--tick") == 0)) &&
-      std::strcmp(argv[1], "--paints") == 0) {
-    PaintScene scene;
-    if (argc == 4)
+  const bool tick = argc == 4 && std::strcmp(argv[3], "--tick") == 0;
+  const bool everyKey = argc == 4 && std::strcmp(argv[3], "--every-key") == 0;
+  if ((argc == 3 || tick || everyKey) && std::strcmp(argv[1], "--paints") == 0) {
+    PaintScene scene(everyKey ? kEveryKey : "", everyKey ? kDatedLines : "");
+    if (tick)
       scene.ClipToTheMemo();
     const long paints = std::strtol(argv[2], nullptr, 10);
     for (long i = 0; i < paints; ++i)

@@ -61,8 +61,7 @@ platform::Colour DayColour(CalendarDate& date, const CalendarSettings& settings,
 // A box outlined in `outline` and filled with `fill`, drawn only when both its pen and its brush
 // are selected; the device context keeps none of them.
 void DrawBox(platform::DeviceContext dc, const platform::Rect& box, platform::Colour outline,
-             platform::Colour fill) {
-  DrawingObjectFallback fallback(dc);
+             platform::Colour fill, DrawingObjectFallback& fallback) {
   const SelectedDrawingObject brush(dc, platform::CreateSolidBrush(fill), fallback);
   const SelectedDrawingObject pen(dc, platform::CreatePen(platform::kPenSolid, 1, outline),
                                   fallback);
@@ -92,15 +91,15 @@ void DrawWeekdayCell(platform::DeviceContext dc, int32_t column, const BalloonCo
 
 void DrawDayCell(platform::DeviceContext dc, int32_t row, int32_t column,
                  const CalendarSettings& settings, const BalloonColours& colours,
-                 const DayCellMarks& marks) {
+                 const DayCellMarks& marks, DrawingObjectFallback* fallback) {
   int32_t dayNumber = 0;
   if (pluginState.monthGrid->CellToDayNumber(row, column, &dayNumber) == 0)
     return;
   CalendarDate date(dayNumber);
   if (marks.today != 0 && dayNumber == marks.today)
-    DrawBox(dc, kTodayFrame, colours.today, colours.panelFill);
+    DrawBox(dc, kTodayFrame, colours.today, colours.panelFill, *fallback);
   if (date.day >= 1 && date.day <= 31 && (marks.memoDays >> (date.day - 1) & 1) != 0)
-    DrawBox(dc, kMemoMark, colours.mark, colours.mark);
+    DrawBox(dc, kMemoMark, colours.mark, colours.mark, *fallback);
   platform::SetTextColor(dc, DayColour(date, settings, colours));
   char text[kCellBufferSize];
   BoundedText(text, sizeof text).Decimal(date.day);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "painting/gdi_guards.h"
 #include "painting/palette.h"
 #include "platform/platform.h"
 #include "plugin/settings_text.h"
@@ -19,6 +20,9 @@ struct DayCellMarks {
 void DrawWeekdayCell(platform::DeviceContext dc, int32_t column, const BalloonColours& colours);
 // The day number of the cell, coloured for its day of week and holiday, framed when it is today
 // and marked when a memo line begins with it; nothing when the cell holds no day of the month.
+// The frame's and the mark's pens and brushes go to `fallback` when they cannot be put back: one
+// for all the day rows, whose saved state lies outside every cell's; null only when there is no
+// frame or mark to draw.
 void DrawDayCell(platform::DeviceContext dc, int32_t row, int32_t column,
                  const CalendarSettings& settings, const BalloonColours& colours,
-                 const DayCellMarks& marks);
+                 const DayCellMarks& marks, DrawingObjectFallback* fallback);

@@ -142,14 +142,27 @@ void DrawWeekdayRow(platform::DeviceContext dc, int32_t top, const BalloonColour
   }
 }
 
-void DrawDayRows(platform::DeviceContext dc, int32_t top, const CalendarSettings& settings,
-                 const BalloonColours& colours, const DayCellMarks& marks) {
+void PaintDayRows(platform::DeviceContext dc, int32_t top, const CalendarSettings& settings,
+                  const BalloonColours& colours, const DayCellMarks& marks,
+                  DrawingObjectFallback* fallback) {
   for (int32_t row = 1; row <= kDayRowCount; ++row) {
     for (int32_t column = 1; column <= kColumnCount; ++column) {
       PaintCell(dc, CellLeft(column), WrappingAdd(top, DayRowTop(row)), colours.caption,
-                [&] { DrawDayCell(dc, row, column, settings, colours, marks); });
+                [&] { DrawDayCell(dc, row, column, settings, colours, marks, fallback); });
     }
   }
+}
+
+// The day rows; with a frame or marks to draw, inside one fallback for all their pens and
+// brushes, whose saved state costs a paint one save and restore rather than one per box.
+void DrawDayRows(platform::DeviceContext dc, int32_t top, const CalendarSettings& settings,
+                 const BalloonColours& colours, const DayCellMarks& marks) {
+  if (marks.today == 0 && marks.memoDays == 0) {
+    PaintDayRows(dc, top, settings, colours, marks, nullptr);
+    return;
+  }
+  DrawingObjectFallback fallback(dc);
+  PaintDayRows(dc, top, settings, colours, marks, &fallback);
 }
 
 // The month shown, whose days the memo's dates may mark; none when the settings ask for no marks.

@@ -55,7 +55,8 @@ class DrawingObjectFallback {
   }
 
  private:
-  static constexpr int kCapacity = 4;  // a paint's brush and two pens
+  // A paint's brush and two pens; or the pen and brush of today's frame and of 31 memo marks.
+  static constexpr int kCapacity = 64;
   SavedDeviceContext saved_;
   platform::DrawingObject handedOver_[kCapacity] = {};
   int count_ = 0;
