@@ -48,7 +48,7 @@ struct Settings {
   bool currentLaw = false;
   bool markToday = false;
   bool markMemoDates = false;
-  int weekStart = 0;                         // 0 = Sunday
+  int weekStart = 0;                        // 0 = Sunday
   std::map<std::string, uint32_t> colours;  // chosen ones, as 0x00BBGGRR
   std::set<std::pair<int, int>> everyYear;  // (month, day)
   std::set<int32_t> dates;                  // day numbers, 1 = 1 January of year 1
