@@ -165,10 +165,11 @@ void DrawDayRows(platform::DeviceContext dc, int32_t top, const CalendarSettings
   PaintDayRows(dc, top, settings, colours, marks, &fallback);
 }
 
-// The month shown, whose days the memo's dates may mark; none when the settings ask for no marks.
-MemoMonth MemoMonthToMark(const CalendarSettings& settings) {
-  if (!settings.markMemoDates)
-    return MemoMonth{0, 0};
+// The month shown, whose days the memo's dates may mark. Its marks are found whether or not the
+// settings show them, so that turning them on, or a paint at which the settings cannot be read,
+// never has the memo read again: the marks cost only the reading that a change of the memo
+// brings anyway.
+MemoMonth MonthShown() {
   int32_t year = 0;
   int32_t month = 0;
   int32_t day = 0;
@@ -202,7 +203,7 @@ extern "C" int32_t Draw(platform::DeviceContext dc, platform::Rect content) noex
   const BalloonColours colours = ColoursOf(settings.colours);
   DrawPanels(dc, panels, !memoOnly, colours);
   RunTimerStep(content, memoText);
-  WantMemoDatesOf(MemoMonthToMark(settings));
+  WantMemoDatesOf(MonthShown());
   DrawMemoLines(dc, &memoText, colours.memo);
   const uint32_t memoDays = settings.markMemoDates ? MemoDateMarks() : 0;
   if (memoOnly) {

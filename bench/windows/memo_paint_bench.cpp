@@ -3,7 +3,11 @@
 // that of the first paint after a save, which reads the memo again from its top to the current
 // line, beside its goal of at most 10 times a steady paint there.
 //
-//   memo_paint_bench_win.exe [--offsets 0,1000,...] [--paints N]
+//   memo_paint_bench_win.exe [--offsets 0,1000,...] [--paints N] [--marks]
+//
+// With --marks every memo line begins with a date of the month shown, and the DLL is a copy in
+// the memo's folder with a settings file beside it that frames today and marks the memo's dates,
+// so that the first paint after a save also finds the marks.
 //
 // An offset is reached the way the host reaches it, one paint per line; those paints go to a
 // device context that no longer exists, so the drawing calls fail at once and only the plug-in's
@@ -37,13 +41,24 @@ std::string Beside(const char* name) {
   return path + name;
 }
 
-bool WriteMemo(const std::string& path) {
+bool WriteMemo(const std::string& path, bool dated) {
   FILE* memo = std::fopen(path.c_str(), "wb");
   if (memo == nullptr)
     return false;
-  for (int i = 0; i < kMemoLines; ++i)
+  for (int i = 0; i < kMemoLines; ++i) {
+    if (dated)
+      std::fprintf(memo, "12/%d ", i % 31 + 1);
     std::fprintf(memo, "memo line %d: \x83\x81\x83\x82\r\n", i);
+  }
   return std::fclose(memo) == 0;
+}
+
+bool WriteText(const std::string& path, const char* text) {
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr)
+    return false;
+  std::fputs(text, file);
+  return std::fclose(file) == 0;
 }
 
 // As an editor's save that leaves the bytes as they were: the last-write time `save` seconds
@@ -94,15 +109,32 @@ std::vector<long> ParseOffsets(const char* text) {
 int main(int argc, char** argv) {
   std::vector<long> offsets = {0, 1000, 100000, kMemoLines - 1000};
   int paints = 100;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    if (std::strcmp(argv[i], "--offsets") == 0)
-      offsets = ParseOffsets(argv[i + 1]);
-    else if (std::strcmp(argv[i], "--paints") == 0)
-      paints = std::atoi(argv[i + 1]);
+  bool marks = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--offsets") == 0 && i + 1 < argc)
+      offsets = ParseOffsets(argv[++i]);
+    else if (std::strcmp(argv[i], "--paints") == 0 && i + 1 < argc)
+      paints = std::atoi(argv[++i]);
+    else if (std::strcmp(argv[i], "--marks") == 0)
+      marks = true;
   }
   std::sort(offsets.begin(), offsets.end());
 
-  HMODULE plugin = ::LoadLibraryA(Beside("MEQ_QWA.dll").c_str());
+  char temp[MAX_PATH];
+  ::GetTempPathA(MAX_PATH, temp);
+  const std::string directory =
+      std::string(temp) + "meq-memo-bench-" + std::to_string(::GetCurrentProcessId());
+  ::CreateDirectoryA(directory.c_str(), nullptr);
+  // With the marks, a copy of the DLL with its settings file, in this run's own folder.
+  const std::string pluginCopy = directory + "\\MEQ_QWA.dll";
+  const std::string settings = directory + "\\MEQ_QWA.ini";
+  if (marks && (!::CopyFileA(Beside("MEQ_QWA.dll").c_str(), pluginCopy.c_str(), FALSE) ||
+                !WriteText(settings, "[calendar]\r\ntoday=mark\r\n[memo]\r\nmarks=on\r\n"))) {
+    std::fprintf(stderr, "could not copy MEQ_QWA.dll or write its settings in %s\n",
+                 directory.c_str());
+    return 1;
+  }
+  HMODULE plugin = ::LoadLibraryA(marks ? pluginCopy.c_str() : Beside("MEQ_QWA.dll").c_str());
   if (plugin == nullptr) {
     std::fprintf(stderr, "MEQ_QWA.dll not found beside the program\n");
     return 2;
@@ -112,13 +144,8 @@ int main(int argc, char** argv) {
   const auto regist = reinterpret_cast<RegistTargetFileFunction>(
       reinterpret_cast<void*>(::GetProcAddress(plugin, "RegistTargetFile")));
 
-  char temp[MAX_PATH];
-  ::GetTempPathA(MAX_PATH, temp);
-  const std::string directory =
-      std::string(temp) + "meq-memo-bench-" + std::to_string(::GetCurrentProcessId());
-  ::CreateDirectoryA(directory.c_str(), nullptr);
   const std::string memo = directory + "\\200212.MEQ";
-  if (!WriteMemo(memo) || regist(memo.c_str()) != 1) {
+  if (!WriteMemo(memo, marks) || regist(memo.c_str()) != 1) {
     std::fprintf(stderr, "could not write or register %s\n", memo.c_str());
     return 1;
   }
@@ -188,6 +215,10 @@ int main(int argc, char** argv) {
   ::DeleteDC(dc);
   ::FreeLibrary(plugin);
   ::DeleteFileA(memo.c_str());
+  if (marks) {
+    ::DeleteFileA(pluginCopy.c_str());
+    ::DeleteFileA(settings.c_str());
+  }
   ::RemoveDirectoryA(directory.c_str());
   return 0;
 }

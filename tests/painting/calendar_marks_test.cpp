@@ -526,3 +526,54 @@ TEST_F(CalendarMarksTest, ChosenColoursInEachPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every drawing call of a paint with today's frame and three marks failing in turn: the paint
+// still answers 1, leaves the device context as it found it, and keeps and leaks no pen or brush.
+TEST_F(CalendarMarksTest, FramesAndMarksSurviveEachFailingDrawingCall) {
+  simulated_windows::SetLocalDate(2026, 12, 24);
+  Register(2026, 12);
+  Memo("12/24 a\n12/25 b\n31日 c\n");
+  Settings("[calendar]\ntoday=mark\n[memo]\nmarks=on\n[colours]\nmark=#123456\n");
+  Paint();  // the memo and the settings are read; the paints below draw from what was read
+  ASSERT_EQ(BoxesOf(kFrame).size(), 1u);
+  ASSERT_EQ(BoxesOf(kMark).size(), 3u);
+  using simulated_windows::PlatformCall;
+  const PlatformCall calls[] = {PlatformCall::CreateSolidBrush, PlatformCall::CreatePen,
+                                PlatformCall::SelectObject,     PlatformCall::RoundRect,
+                                PlatformCall::SaveDC,           PlatformCall::RestoreDC};
+  const simulated_windows::DcState before = dc_.state();
+  for (const PlatformCall call : calls) {
+    const int64_t callsOfAPaint = [&] {
+      const int64_t start = simulated_windows::Calls(call);
+      Paint();
+      return simulated_windows::Calls(call) - start;
+    }();
+    ASSERT_GT(callsOfAPaint, 0) << simulated_windows::NameOf(call);
+    for (int64_t n = 1; n <= callsOfAPaint; ++n) {
+      ASSERT_TRUE(simulated_windows::FailCall(call, n));
+      Paint();
+      simulated_windows::StopFailingCalls();
+      const simulated_windows::DcState after = dc_.state();
+      EXPECT_EQ(after.pen, before.pen) << simulated_windows::NameOf(call) << " #" << n;
+      EXPECT_EQ(after.brush, before.brush) << simulated_windows::NameOf(call) << " #" << n;
+      EXPECT_EQ(after.originX, before.originX) << simulated_windows::NameOf(call) << " #" << n;
+      // A RestoreDC that fails keeps the saved state on the stack, as the system's does.
+      if (call != PlatformCall::RestoreDC) {
+        EXPECT_EQ(after.saveDepth, before.saveDepth)
+            << simulated_windows::NameOf(call) << " #" << n;
+      }
+      EXPECT_EQ(simulated_windows::LiveDrawingObjects(), 0)
+          << simulated_windows::NameOf(call) << " #" << n;
+      EXPECT_EQ(simulated_windows::RefusedDeletions(), 0)
+          << simulated_windows::NameOf(call) << " #" << n;
+    }
+  }
+  // And the paint after them all is whole again.
+  Paint();
+  EXPECT_EQ(BoxesOf(kFrame).size(), 1u);
+  EXPECT_EQ(DaysIn(CellsOf(BoxesOf(kMark))), (std::set<int>{24, 25, 31}));
+}
+
+}  // namespace

@@ -41,9 +41,23 @@ using fault_sweep::kMemo;
 using fault_sweep::kMemoLines;
 using fault_sweep::kMessagePicture;
 using fault_sweep::kNoPicture;
-using fault_sweep::kSettings;
 using fault_sweep::NameOf;
 using fault_sweep::Step;
+
+// The settings of fault_sweep_outcome.h (the current law, 24 December a day off) with every other
+// key set: a whole paint asks for the local date to frame today and looks for the memo's dates,
+// starts the week on Monday and paints in the user's colours, and a tick asks for the local date
+// too, so that the sweep fails those calls. (December 2002 is not today's month and the memo has
+// no dates: neither a frame nor a mark is drawn.) The caption and the memo keep the balloon's own
+// colours, chosen here as they are, since the outcomes name the text colour a failure leaves by
+// those.
+constexpr char kSettings[] =
+    "[calendar]\r\nholidays=current\r\ntoday=mark\r\nweekstart=monday\r\n"
+    "[daysoff]\r\n12-24\r\n"
+    "[memo]\r\nmarks=on\r\n"
+    "[colours]\r\nholiday=#C80000\r\nsubstitute=0,160,80\r\nsaturday=#3060FF\r\n"
+    "sunday=255,64,160\r\nweekday=#E0E0E0\r\ncaption=#FFFFFF\r\nmemo=255,248,0\r\n"
+    "panel=32,32,64\r\ntoday=#FF00FF\r\nmark=255,255,0\r\n";
 
 constexpr RECT kContent{0, 0, RecordingBalloon::kWidth, RecordingBalloon::kHeight};
 // The host's text colour before a paint: none of the plug-in's.
@@ -257,15 +271,17 @@ Canvas* FaultSweep::message_ = nullptr;
 
 // The calls that each step must reach, so that the sweep fails them: a paint's and a tick's
 // memo file and settings file are looked at, opened, read and closed (the first paint finds the
-// plug-in's own path first); a first paint looks the balloon up; a registration makes its companion
-// files.
-const std::vector<std::string> kMemoFileCalls = {"GetFileAttributesExW",
-                                                 "CreateFileW",
-                                                 "_open_osfhandle",
-                                                 "_fdopen",
-                                                 "_fseeki64",
-                                                 "fread",
-                                                 "fclose"};
+// plug-in's own path first), and the local date is asked for, which a whole paint frames and a
+// tick compares with the framed one; a first paint looks the balloon up; a registration makes its
+// companion files.
+const std::vector<std::string> kPaintCalls = {"GetFileAttributesExW",
+                                              "CreateFileW",
+                                              "_open_osfhandle",
+                                              "_fdopen",
+                                              "_fseeki64",
+                                              "fread",
+                                              "fclose",
+                                              "SystemTimeToTzSpecificLocalTime"};
 std::vector<std::string> WithTheModulesPath(std::vector<std::string> calls) {
   calls.insert(calls.end(), {"GetModuleFileNameW", "WideCharToMultiByte"});
   return calls;
@@ -274,12 +290,12 @@ const std::map<Step, std::vector<std::string>> kCallsEachStepReaches = {
     {Step::kRegistration, {"malloc", "fopen", "fclose", "KillTimer"}},
     {Step::kFirstPaint,
      [] {
-       std::vector<std::string> calls = WithTheModulesPath(kMemoFileCalls);
+       std::vector<std::string> calls = WithTheModulesPath(kPaintCalls);
        calls.push_back("EnumThreadWindows");  // the balloon's lookup
        return calls;
      }()},
-    {Step::kLaterPaint, kMemoFileCalls},
-    {Step::kTick, kMemoFileCalls},
+    {Step::kLaterPaint, kPaintCalls},
+    {Step::kTick, kPaintCalls},
 };
 
 TEST_P(FaultSweep, EveryCallFailingInTurn) {
