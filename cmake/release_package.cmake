@@ -3,6 +3,7 @@
 #   MEQ_QWA.dll, balloon_bench.exe   stripped
 #   readme.txt                       Japanese, Shift-JIS (code page 932), CR LF
 #   readme_en.txt, LICENSE.txt       English, CR LF
+#   MEQ_QWA.ini                      the settings file to copy beside the DLL: Shift-JIS, CR LF
 #   sample/200212.MEQ                the sample memo
 #   sample/MEQ_QWA.ini               the sample settings file: Shift-JIS, CR LF
 #   SHA256SUMS.txt                   written with the zip, for the files above
@@ -42,9 +43,9 @@ endfunction()
 meq_split_debug_info(MEQ_QWA MEQ_QWA.dll)
 meq_split_debug_info(balloon_bench balloon_bench.exe)
 
-# The texts get CR LF line ends and the version here. readme.txt and the sample settings file
-# are kept in UTF-8 in the repository, where they read well in a review, and converted to code
-# page 932 at build time; a character that code page 932 lacks fails the build.
+# The texts get CR LF line ends and the version here. readme.txt and both settings files are
+# kept in UTF-8 in the repository, where they read well in a review, and converted to code page
+# 932 at build time; a character that code page 932 lacks fails the build.
 foreach(text readme_ja.txt readme_en.txt)
   configure_file(${PROJECT_SOURCE_DIR}/docs/${text} ${release_dir}/text/${text} @ONLY
                  NEWLINE_STYLE CRLF)
@@ -53,6 +54,8 @@ configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${release_dir}/text/LICENSE.txt @ON
                NEWLINE_STYLE CRLF)
 configure_file(${PROJECT_SOURCE_DIR}/examples/MEQ_QWA.ini ${release_dir}/text/MEQ_QWA.utf8.ini
                @ONLY NEWLINE_STYLE CRLF)
+configure_file(${PROJECT_SOURCE_DIR}/examples/MEQ_QWA-package.ini
+               ${release_dir}/text/package/MEQ_QWA.utf8.ini @ONLY NEWLINE_STYLE CRLF)
 function(meq_to_shift_jis from to)
   add_custom_command(
     OUTPUT ${release_dir}/text/${to}
@@ -65,14 +68,15 @@ function(meq_to_shift_jis from to)
 endfunction()
 meq_to_shift_jis(readme_ja.txt readme.txt)
 meq_to_shift_jis(MEQ_QWA.utf8.ini MEQ_QWA.ini)
+meq_to_shift_jis(package/MEQ_QWA.utf8.ini package/MEQ_QWA.ini)
 
 add_custom_target(release_files ALL
                   DEPENDS ${release_programs} ${release_debug_files} ${release_dir}/text/readme.txt
-                          ${release_dir}/text/MEQ_QWA.ini)
+                          ${release_dir}/text/MEQ_QWA.ini ${release_dir}/text/package/MEQ_QWA.ini)
 
 install(PROGRAMS ${release_programs} DESTINATION . COMPONENT package)
 install(FILES ${release_dir}/text/readme.txt ${release_dir}/text/readme_en.txt
-              ${release_dir}/text/LICENSE.txt
+              ${release_dir}/text/LICENSE.txt ${release_dir}/text/package/MEQ_QWA.ini
         DESTINATION . COMPONENT package)
 install(FILES ${PROJECT_SOURCE_DIR}/examples/sample.MEQ DESTINATION sample RENAME 200212.MEQ
         COMPONENT package)

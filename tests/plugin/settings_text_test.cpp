@@ -6,9 +6,11 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "painting/palette.h"
 #include "plugin/settings_text.h"
 #include "tests/cross_backend/utf16_bytes.h"
 #include "tests/oracles/calendar_reference.h"
@@ -332,19 +334,65 @@ TEST(SettingsText, TheLineThatTheReadCutsIsNotRead) {
       << "UTF-16";
 }
 
+std::string FileText(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string WithCrLf(const std::string& text) {
+  std::string crlf;
+  for (char c : text)
+    crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  return crlf;
+}
+
 // The sample of the packages, in UTF-8 and with LF as the repository keeps it and with CR LF as
 // the package has it (its code page 932 form differs only in its comments and notes): the
 // current law and the days off from 29 December to 3 January.
 TEST(SettingsText, TheSampleFileOfThePackages) {
-  std::ifstream in(MEQ_SAMPLE_SETTINGS, std::ios::binary);
-  const std::string sample{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string sample = FileText(MEQ_SAMPLE_SETTINGS);
   ASSERT_FALSE(sample.empty()) << MEQ_SAMPLE_SETTINGS;
-  std::string crlf;
-  for (char c : sample)
-    crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
   const Read expected{kCurrent, {"01-01", "01-02", "01-03", "12-29", "12-30", "12-31"}, {}};
   EXPECT_EQ(ReadOf(sample), expected);
-  EXPECT_EQ(ReadOf(crlf), expected);
+  EXPECT_EQ(ReadOf(WithCrLf(sample)), expected);
+}
+
+// The settings file that the packages carry beside the DLL, as the repository keeps it and with
+// CR LF: the current law, today's frame and the memo's marks, and nothing else. Its examples,
+// the lines that begin with ';' right before a key or a date, are settings once the ';' is taken
+// away: the Monday start, the year-end days off, one date, and every colour key in the balloon's
+// own colour, as the file says (the panel's in the panels' fill).
+TEST(SettingsText, TheSettingsFileBesideTheDllOfThePackages) {
+  const std::string kept = FileText(MEQ_PACKAGE_SETTINGS);
+  ASSERT_FALSE(kept.empty()) << MEQ_PACKAGE_SETTINGS;
+  for (const std::string& text : {kept, WithCrLf(kept)}) {
+    EXPECT_EQ(ReadOf(text), (Read{kCurrent, {}, {}}));
+    EXPECT_EQ(KeysOf(text), "today memo");
+  }
+
+  std::string examples;
+  std::istringstream lines(kept);
+  for (std::string line; std::getline(lines, line);) {
+    const bool example = line.size() > 1 && line[0] == ';' && line[1] != ' ';
+    examples += (example ? line.substr(1) : line) + "\n";
+  }
+  EXPECT_EQ(
+      ReadOf(examples),
+      (Read{kCurrent, {"01-01", "01-02", "01-03", "12-29", "12-30", "12-31"}, {"2027-05-06"}}));
+  auto settings = std::make_unique<CalendarSettings>();
+  ReadSettingsText(reinterpret_cast<const uint8_t*>(examples.data()), examples.size(), false,
+                   settings.get());
+  EXPECT_TRUE(settings->markToday);
+  EXPECT_TRUE(settings->markMemoDates);
+  EXPECT_EQ(settings->weekStart, 1) << "Monday";
+  const BalloonColours own = ColoursOf(ChosenColours{});
+  const platform::Colour ownColours[kColourKeyCount] = {
+      own.holiday, own.substitute, own.saturday,  own.sunday, own.weekday,
+      own.caption, own.memo,       own.panelFill, own.today,  own.mark};
+  for (int32_t k = 0; k < kColourKeyCount; ++k) {
+    EXPECT_TRUE(settings->colours.Has(static_cast<ColourKey>(k))) << "colour key " << k;
+    EXPECT_EQ(settings->colours.colour[k], ownColours[k]) << "colour key " << k;
+  }
 }
 
 }  // namespace

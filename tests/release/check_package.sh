@@ -4,8 +4,9 @@
 #     SOURCE_DATE_EPOCH and fixed permissions;
 #   - readme.txt decodes as code page 932, is Japanese, has CR LF line ends and every section;
 #     readme_en.txt and LICENSE.txt are ASCII with CR LF, LICENSE.txt is the repository's;
-#   - the sample memo is the repository's; the sample settings file is the repository's in code
-#     page 932 with CR LF, and sets the current law;
+#   - the sample memo is the repository's; both settings files are the repository's in code page
+#     932 with CR LF: the sample sets the current law, the one beside the DLL the current law,
+#     today's frame and the memo's date marks;
 #   - both programs carry no debug sections and no PE time stamp, and name their debug file in
 #     .gnu_debuglink with the CRC of that file.
 # Usage: check_package.sh SOURCE_DIR ZIP DEBUG_DIR OBJDUMP OBJCOPY   (SOURCE_DATE_EPOCH set)
@@ -24,8 +25,8 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 # --- Entries ---
-expected_entries="$(printf '%s\n' LICENSE.txt MEQ_QWA.dll SHA256SUMS.txt balloon_bench.exe \
-  readme.txt readme_en.txt sample/200212.MEQ sample/MEQ_QWA.ini)"
+expected_entries="$(printf '%s\n' LICENSE.txt MEQ_QWA.dll MEQ_QWA.ini SHA256SUMS.txt \
+  balloon_bench.exe readme.txt readme_en.txt sample/200212.MEQ sample/MEQ_QWA.ini)"
 entries="$(unzip -Z1 "$zip")"
 if [ "$entries" != "$expected_entries" ]; then
   fail "the entries differ from the package's files"
@@ -74,12 +75,18 @@ cmp -s <(tr -d '\r' <LICENSE.txt) "$source_dir/LICENSE" ||
   fail "LICENSE.txt is not the repository's LICENSE"
 cmp -s sample/200212.MEQ "$source_dir/examples/sample.MEQ" ||
   fail "the sample is not examples/sample.MEQ"
-crlf_only sample/MEQ_QWA.ini || fail "sample/MEQ_QWA.ini does not end every line with CR LF"
-cmp -s <(iconv -f CP932 -t UTF-8 sample/MEQ_QWA.ini | tr -d '\r') \
-  "$source_dir/examples/MEQ_QWA.ini" ||
-  fail "sample/MEQ_QWA.ini is not examples/MEQ_QWA.ini in code page 932"
-grep -qx $'holidays=current\r' sample/MEQ_QWA.ini ||
-  fail "sample/MEQ_QWA.ini does not set the current law"
+# Each settings file of the package: its source in the repository and the lines it must set.
+while read -r ini source settings; do
+  crlf_only "$ini" || fail "$ini does not end every line with CR LF"
+  cmp -s <(iconv -f CP932 -t UTF-8 "$ini" | tr -d '\r') "$source_dir/examples/$source" ||
+    fail "$ini is not examples/$source in code page 932"
+  for setting in ${settings//,/ }; do
+    grep -qx "$setting"$'\r' "$ini" || fail "$ini does not set $setting"
+  done
+done <<'SETTINGS'
+sample/MEQ_QWA.ini MEQ_QWA.ini holidays=current
+MEQ_QWA.ini MEQ_QWA-package.ini holidays=current,today=mark,marks=on
+SETTINGS
 
 # --- Programs ---
 for program in MEQ_QWA.dll balloon_bench.exe; do

@@ -3,8 +3,10 @@
 # made by the caller), and checks it there:
 #   - unzipped into an empty folder of drive C:, every file matches SHA256SUMS.txt;
 #   - balloon_bench.exe, started from that folder on the sample memo registered under this
-#     month's name, loads the MEQ_QWA.dll beside it, and the plug-in's timer brings the frames;
-#   - the sample settings file, copied beside the DLL, changes the calendar of December 2002;
+#     month's name, loads the MEQ_QWA.dll beside it (with the package's MEQ_QWA.ini beside it,
+#     as installed), and the plug-in's timer brings the frames;
+#   - each settings file of the package, beside the DLL, changes the calendar of December 2002:
+#     sample\MEQ_QWA.ini by its days off, the MEQ_QWA.ini at the top by the memo's date marks;
 #   - the DLL imports system DLLs only and has no debug sections;
 #   - its version resource, read back with GetFileVersionInfo, gives the version, the Japanese
 #     description and the copyright line.
@@ -60,22 +62,38 @@ done
 companions="$(find "$folder/sample" -name '*.MEQ' | wc -l)"
 [ "$companions" -ge 3 ] || fail "no companion files beside the memo ($companions .MEQ files)"
 
-# --- The sample settings file, copied beside the DLL ---
-# Under its days off from 29 December to 3 January, Monday 30 and Tuesday 31 December 2002 turn
-# red: the first frame of December 2002 differs from the one without the settings file.
-first_frame() {  # NAME: balloon_bench.exe's first frame of the sample memo, as frames-NAME
+# --- The settings files, beside the DLL ---
+# Each first frame of December 2002 with a settings file beside the DLL differs from the one
+# without: under the sample's days off from 29 December to 3 January, Monday 30 and Tuesday 31
+# December turn red; under the package's MEQ_QWA.ini, the memo line that begins with 12/10 marks
+# the 10th (the sample memo's lines begin with times, which mark nothing).
+# first_frame NAME SETTINGS MEMO: balloon_bench.exe's first frame of MEMO, with the file SETTINGS
+# (or none) as MEQ_QWA.ini beside the DLL, as frames-NAME.
+first_frame() {
+  rm -f "$folder/MEQ_QWA.ini"
+  [ "$2" = none ] || cp "$folder/$2" "$folder/MEQ_QWA.ini"
   (cd "$folder" && wine_run "$folder/balloon_bench.exe" --capture "$windows_folder\\frames-$1" \
-    --frames 1 "$windows_folder\\sample\\200212.MEQ" >/dev/null 2>&1)
+    --frames 1 "$windows_folder\\$3" >/dev/null 2>&1) ||
+    fail "balloon_bench.exe did not run on $3 with the settings file $2"
 }
-first_frame plain || fail "balloon_bench.exe did not run without the settings file"
-cp "$folder/sample/MEQ_QWA.ini" "$folder/MEQ_QWA.ini"
-first_frame settings || fail "balloon_bench.exe did not run with the settings file"
-rm "$folder/MEQ_QWA.ini"
-if [ ! -s "$folder/frames-plain/frame_000.bmp" ] || [ ! -s "$folder/frames-settings/frame_000.bmp" ]; then
-  fail "no first frames with and without the sample settings file"
-elif cmp -s "$folder/frames-plain/frame_000.bmp" "$folder/frames-settings/frame_000.bmp"; then
-  fail "the sample settings file beside the DLL changed nothing"
-fi
+differs() {  # NAME NAME WHAT: the first frames of the two runs differ
+  local one="$folder/frames-$1/frame_000.bmp" other="$folder/frames-$2/frame_000.bmp"
+  if [ ! -s "$one" ] || [ ! -s "$other" ]; then
+    fail "no first frames with and without $3"
+  elif cmp -s "$one" "$other"; then
+    fail "$3 beside the DLL changed nothing"
+  fi
+}
+mkdir "$folder/dated"
+{ printf '12/10 the 10th\r\n'; cat "$folder/sample/200212.MEQ"; } >"$folder/dated/200212.MEQ"
+mv "$folder/MEQ_QWA.ini" "$folder/package.ini"
+first_frame plain none 'sample\200212.MEQ'
+first_frame sample 'sample/MEQ_QWA.ini' 'sample\200212.MEQ'
+first_frame dated none 'dated\200212.MEQ'
+first_frame dated-package package.ini 'dated\200212.MEQ'
+mv "$folder/package.ini" "$folder/MEQ_QWA.ini"
+differs plain sample "the sample settings file"
+differs dated dated-package "the package's MEQ_QWA.ini"
 
 # --- The DLL's tables ---
 tables="$source_dir/tests/windows/check_dll_tables.sh"
