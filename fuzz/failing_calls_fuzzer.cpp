@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
-#include "painting/refresh_timer.h"
 #include "plugin/exports.h"
 #include "plugin/plugin_state.h"
+#include "plugin/refresh_timer.h"
 #include "tests/sim_fixture/recorded_paint.h"
 
 namespace {

@@ -7,14 +7,14 @@
 #include "painting/balloon_layout.h"
 #include "painting/cell_painters.h"
 #include "painting/gdi_guards.h"
-#include "painting/local_today.h"
 #include "painting/memo_reader.h"
 #include "painting/memo_ticker.h"
 #include "painting/palette.h"
-#include "painting/refresh_timer.h"
 #include "platform/wrapping_math.h"
 #include "plugin/exports.h"
+#include "plugin/local_today.h"
 #include "plugin/plugin_state.h"
+#include "plugin/refresh_timer.h"
 #include "plugin/settings_file.h"
 
 namespace {

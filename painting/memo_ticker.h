@@ -1,5 +1,5 @@
 // The memo panel: the target file's lines, one line further down at every paint. The timer that
-// keeps the host painting is in refresh_timer.h.
+// keeps the host painting is in plugin/refresh_timer.h.
 #pragma once
 
 #include <cstdint>

@@ -6,5 +6,4 @@ set(MEQ_PAINTING_SOURCES
   painting/memo_scan.cpp
   painting/memo_text.cpp
   painting/memo_ticker.cpp
-  painting/refresh_timer.cpp
 )

@@ -1,8 +1,8 @@
 // Load and unload notifications.
 #include "calendar/utc_clock.h"
 #include "platform/module_events.h"
-#include "plugin/host_balloon.h"
 #include "plugin/plugin_state.h"
+#include "plugin/refresh_timer.h"
 #include "plugin/settings_file.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "calendar/month_grid.h"
 #include "plugin/companion_files.h"
 #include "plugin/exports.h"
-#include "plugin/host_balloon.h"
 #include "plugin/plugin_state.h"
+#include "plugin/refresh_timer.h"
 #include "plugin/target_name.h"
 
 namespace {

@@ -1,9 +1,9 @@
 set(MEQ_PLUGIN_SOURCES
   plugin/companion_files.cpp
-  plugin/host_balloon.cpp
   plugin/identity.cpp
   plugin/lifecycle.cpp
   plugin/plugin_state.cpp
+  plugin/refresh_timer.cpp
   plugin/registration.cpp
   plugin/settings_file.cpp
   plugin/settings_text.cpp

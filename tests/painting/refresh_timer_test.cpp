@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "painting/refresh_timer.h"
+#include "plugin/refresh_timer.h"
 #include "tests/sim_fixture/plugin_fixture.h"
 #include "tests/sim_fixture/recorded_paint.h"
 

@@ -19,8 +19,7 @@
 #include <vector>
 
 #include "painting/palette.h"
-#include "painting/refresh_timer.h"
-#include "plugin/host_balloon.h"
+#include "plugin/refresh_timer.h"
 #include "tests/cross_backend/documented_outcomes.h"
 #include "tests/cross_backend/fault_sweep_outcome.h"
 #include "tests/sim_fixture/plugin_fixture.h"

@@ -1,10 +1,10 @@
 #include "in_process_plugin.h"
 
 #include "painting/memo_ticker.h"
-#include "painting/refresh_timer.h"
 #include "platform/module_events.h"
 #include "plugin/exports.h"
 #include "plugin/plugin_state.h"
+#include "plugin/refresh_timer.h"
 
 namespace {
 

@@ -1,12 +1,24 @@
 // The refresh timer on the host's balloon window: it has the host repaint the memo, so that the
-// memo moves on by itself. Finding the window, starting and re-timing the timer and its callback
-// live here; the balloon's mark and stopping the timer are in plugin/host_balloon.h.
+// memo moves on by itself. The balloon's mark, finding the window, starting, re-timing and
+// stopping the timer and its callback all live here: paints run the timer step, registration and
+// unload stop the timer.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/platform.h"
-#include "plugin/host_balloon.h"
+
+constexpr uintptr_t kRefreshTimerId = 1;
+
+constexpr char kBalloonWindowProperty[] = "__QWA_FUKIDASHI_TAG";
+
+// A window is the host's balloon while it belongs to the calling thread and carries the balloon
+// property with a non-null value.
+bool IsHostBalloonWindow(platform::Window window);
+
+// Stops timer 1 on pluginState.hostWindow when one was started there and that window is still
+// the balloon (the result of KillTimer is ignored).
+void StopRefreshTimer();
 
 constexpr uint32_t kFirstRefreshPeriodMs = 2500;
 constexpr uint32_t kLaterRefreshPeriodMs = 600;
