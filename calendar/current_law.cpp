@@ -5,6 +5,7 @@
 
 #include "calendar_date.h"
 #include "day_count.h"
+#include "nth_weekday.h"
 
 namespace {
 
@@ -55,9 +56,8 @@ int32_t EquinoxDay(int32_t year, int64_t before1980, int64_t from1980, int64_t f
   return millionths < 0 || day > 31 ? 0 : static_cast<int32_t>(day);  // 0: no day of the month
 }
 
-// The n-th Monday of its month: the weekday is Monday and the day falls in the n-th week.
 bool IsNthMonday(const Day& d, int32_t n) {
-  return d.weekday == kMonday && (d.day - 1) / 7 + 1 == n;
+  return IsNthWeekdayOfMonth(d.day, d.weekday, kMonday, n);
 }
 
 bool IsNationalHoliday(const Day& d) {
@@ -122,7 +122,7 @@ bool IsNationalHolidayAt(int64_t dayNumber) {
 // also a later day, the first after the Sunday that is no national holiday. Any seven days hold
 // a Sunday, so the walk back ends within a week; it needs no bound, since no day before the
 // law's first day, nor any day number below 1, is a national holiday.
-bool IsSubstituteHoliday(int32_t dayNumber) {
+bool IsCurrentLawSubstituteHoliday(int32_t dayNumber) {
   for (int32_t back = 1; back <= 7; ++back) {
     const Day holiday = DayOf(dayNumber - back);
     if (!IsNationalHoliday(holiday))
@@ -152,7 +152,7 @@ CurrentLawDay CurrentLawDayOf(int32_t dayNumber) {
     return CurrentLawDay::kOrdinaryDay;
   if (IsNationalHoliday(d))
     return CurrentLawDay::kNationalHoliday;
-  if (IsSubstituteHoliday(dayNumber))
+  if (IsCurrentLawSubstituteHoliday(dayNumber))
     return CurrentLawDay::kSubstituteHoliday;
   // A day between two national holidays; before 2007 the law left out Sundays (and substitute
   // holidays, which came first above).

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calendar_date.h"
+#include "nth_weekday.h"
 
 namespace {
 
@@ -36,16 +37,14 @@ int32_t AutumnalEquinoxDayOfSeptember(int32_t year) {
   return Contains(kAutumnalEquinoxOn22nd, year) ? 22 : 23;
 }
 
-// The second Monday of a month falls on the 8th to the 14th. The day of week of the 1st is taken
-// from the same month of the first 400 years, which has the same days of week: so the rule holds
-// for any year, also one that no 32-bit day number reaches.
+// The day of week of the date is taken from the same date of the first 400 years, which has the
+// same days of week: so the rule holds for any year, also one that no 32-bit day number reaches.
 bool IsSecondMonday(int32_t year, int32_t month, int32_t day) {
-  if (day <= 7)
+  if (day < 1 || day > 31)
     return false;
   const int32_t cycleYear = calendar_detail::InFirstCycle(year).cycleYear;
-  const int32_t firstWeekday = DayOfWeekOfDayNumber(DayNumberFromDate(cycleYear, month, 1));
-  const int32_t firstMonday = 1 + (8 - firstWeekday) % 7;
-  return day == firstMonday + 7;
+  const int32_t dayOfWeek = DayOfWeekOfDayNumber(DayNumberFromDate(cycleYear, month, day));
+  return IsNthWeekdayOfMonth(day, dayOfWeek, kMonday, 2);
 }
 
 int32_t HolidayOf(int32_t year, int32_t month, int32_t day) {
