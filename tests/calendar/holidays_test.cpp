@@ -4,9 +4,12 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <string>
 
 #include "calendar/calendar_date.h"
 #include "tests/calendar/date_matchers.h"
+#include "tests/oracles/cp932_text.h"
+#include "tests/oracles/japanese_texts.h"
 
 namespace {
 
@@ -141,36 +144,34 @@ TEST(SubstituteHoliday, AMondayAfterASundayHoliday) {
   EXPECT_FALSE(IsSubstituteHoliday(EveryDayOff(2002, 11, 11)));
 }
 
+// Each name in code page 932: the readable names of the oracle, converted when the test runs.
 TEST(HolidayName, NamesInCp932) {
-  struct Case {
-    int32_t year, month, day;
-    const char* name;
+  const HolidayCase cases[] = {
+      {2003, 1, 1, NewYearsDay},
+      {2003, 1, 13, ComingOfAgeDay},
+      {2003, 2, 11, NationalFoundationDay},
+      {2003, 3, 21, VernalEquinoxDay},
+      {2003, 4, 29, GreeneryDay},
+      {2003, 5, 3, ConstitutionDay},
+      {2003, 5, 4, CitizensHoliday},
+      {2003, 5, 5, ChildrensDay},
+      {2003, 9, 15, RespectForTheAgedDay},
+      {2003, 9, 23, AutumnalEquinoxDay},
+      {2003, 10, 13, SportsDay},
+      {2003, 11, 3, CultureDay},
+      {2002, 11, 23, LaborThanksgivingDay},
+      {2003, 12, 23, EmperorsBirthday},
+      {2003, 7, 20, MarineDay},
+      {2002, 12, 11, NoHoliday},
   };
-  const Case cases[] = {
-      {2003, 1, 1, "\x8c\xb3\x92\x55"},                                    // 元旦
-      {2003, 1, 13, "\x90\xac\x90\x6c\x82\xcc\x93\xfa"},                   // 成人の日
-      {2003, 2, 11, "\x8c\x9a\x8d\x91\x8b\x4c\x94\x4f\x93\xfa"},           // 建国記念日
-      {2003, 3, 21, "\x8f\x74\x95\xaa\x82\xcc\x93\xfa"},                   // 春分の日
-      {2003, 4, 29, "\x82\xdd\x82\xc7\x82\xe8\x82\xcc\x93\xfa"},           // みどりの日
-      {2003, 5, 3, "\x8c\x9b\x96\x40\x8b\x4c\x94\x4f\x93\xfa"},            // 憲法記念日
-      {2003, 5, 4, "\x8d\x91\x96\xaf\x82\xcc\x8b\x78\x93\xfa"},            // 国民の休日
-      {2003, 5, 5, "\x82\xb1\x82\xc7\x82\xe0\x82\xcc\x93\xfa"},            // こどもの日
-      {2003, 9, 15, "\x8c\x68\x98\x56\x82\xcc\x93\xfa"},                   // 敬老の日
-      {2003, 9, 23, "\x8f\x48\x95\xaa\x82\xcc\x93\xfa"},                   // 秋分の日
-      {2003, 10, 13, "\x91\xcc\x88\xe7\x82\xcc\x93\xfa"},                  // 体育の日
-      {2003, 11, 3, "\x95\xb6\x89\xbb\x82\xcc\x93\xfa"},                   // 文化の日
-      {2002, 11, 23, "\x8b\xce\x98\x4a\x8a\xb4\x8e\xd3\x82\xcc\x93\xfa"},  // 勤労感謝の日
-      {2003, 12, 23, "\x93\x56\x8d\x63\x92\x61\x90\xb6\x93\xfa"},          // 天皇誕生日
-      {2003, 7, 20, "\x8a\x43\x82\xcc\x93\xfa"},                           // 海の日
-      {2002, 12, 11, ""},
-  };
-  for (const Case& c : cases) {
+  for (const HolidayCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << "-" << c.day);
+    const std::string expected = reference::Cp932(japanese::kHolidayNames2002[c.code]);
     CalendarDate date(c.year, c.month, c.day);
     char buffer[kHolidayNameBufferSize + 1];
     std::memset(buffer, 'x', sizeof buffer);
     EXPECT_EQ(date.HolidayName(buffer), buffer);
-    EXPECT_STREQ(buffer, c.name);
+    EXPECT_STREQ(buffer, expected.c_str()) << japanese::kHolidayNames2002[c.code];
     EXPECT_EQ(buffer[kHolidayNameBufferSize], 'x');  // nothing past the named size
   }
 }
@@ -183,8 +184,12 @@ TEST(HolidayName, FollowsAnOverriddenCode) {
     int32_t code;
   };
   char buffer[kHolidayNameBufferSize];
-  EXPECT_STREQ(FixedCode(MarineDay).HolidayName(buffer), "\x8a\x43\x82\xcc\x93\xfa");
-  for (int32_t code : {16, -1, std::numeric_limits<int32_t>::min()}) {
+  for (int32_t code = 1; code <= japanese::kLastHolidayCode2002; ++code) {
+    EXPECT_EQ(FixedCode(code).HolidayName(buffer),
+              reference::Cp932(japanese::kHolidayNames2002[code]))
+        << japanese::kHolidayNames2002[code];
+  }
+  for (int32_t code : {0, 16, -1, std::numeric_limits<int32_t>::min()}) {
     EXPECT_STREQ(FixedCode(code).HolidayName(buffer), "") << code;
   }
 }

@@ -1,7 +1,8 @@
 // The holidays of the calendar's own rules, those of the 2002 holiday law applied to every year,
 // for each date of the published years 1970 to 2050: the published holidays of
 // published_holidays.h, with the differences that the 2002 rules make on purpose written out
-// below as data. Shared by the tests and the fuzzers.
+// below as data. Shared by the native tests and the fuzzers (the names come in code page 932
+// through cp932_text.h).
 //
 // The 2002 rules keep most published holidays where the law put them: New Year's Day, Coming of
 // Age Day (15 January to 1999, the second Monday from 2000), National Foundation Day, the
@@ -16,12 +17,16 @@
 //   - a substitute holiday is the Monday after a Sunday holiday, in every year; it has no code.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <string>
 
 #include "tests/oracles/calendar_reference.h"
+#include "tests/oracles/cp932_text.h"
+#include "tests/oracles/japanese_texts.h"
 #include "tests/oracles/month_colours.h"
 #include "tests/oracles/published_holidays.h"
 
@@ -109,26 +114,6 @@ struct MovedDay {
 inline constexpr MovedDay kMovedDays[] = {
     {2020, 7, 24, 10, 12, kSportsDay},  // the second Monday of October 2020
     {2021, 7, 23, 10, 11, kSportsDay},  // the second Monday of October 2021
-};
-
-// The 2002 rules' names, in code page 932, by code.
-inline constexpr const char* kHolidayNames2002[] = {
-    "",
-    "\x8c\xb3\x92\x55",                                  // 元旦
-    "\x90\xac\x90\x6c\x82\xcc\x93\xfa",                  // 成人の日
-    "\x8c\x9a\x8d\x91\x8b\x4c\x94\x4f\x93\xfa",          // 建国記念日
-    "\x8f\x74\x95\xaa\x82\xcc\x93\xfa",                  // 春分の日
-    "\x82\xdd\x82\xc7\x82\xe8\x82\xcc\x93\xfa",          // みどりの日
-    "\x8c\x9b\x96\x40\x8b\x4c\x94\x4f\x93\xfa",          // 憲法記念日
-    "\x8d\x91\x96\xaf\x82\xcc\x8b\x78\x93\xfa",          // 国民の休日
-    "\x82\xb1\x82\xc7\x82\xe0\x82\xcc\x93\xfa",          // こどもの日
-    "\x8c\x68\x98\x56\x82\xcc\x93\xfa",                  // 敬老の日
-    "\x8f\x48\x95\xaa\x82\xcc\x93\xfa",                  // 秋分の日
-    "\x91\xcc\x88\xe7\x82\xcc\x93\xfa",                  // 体育の日
-    "\x95\xb6\x89\xbb\x82\xcc\x93\xfa",                  // 文化の日
-    "\x8b\xce\x98\x4a\x8a\xb4\x8e\xd3\x82\xcc\x93\xfa",  // 勤労感謝の日
-    "\x93\x56\x8d\x63\x92\x61\x90\xb6\x93\xfa",          // 天皇誕生日
-    "\x8a\x43\x82\xcc\x93\xfa",                          // 海の日
 };
 
 struct Holiday2002 {
@@ -225,9 +210,17 @@ inline Holiday2002 HolidayOf2002(int64_t year, int32_t month, int32_t day) {
   return {code, monday && holiday_detail::CodeOf(dayNumber - 1) != kNoHoliday};
 }
 
-// The 2002 rules' name of a code, "" for kNoHoliday and for codes outside 1 to 15.
+// The 2002 rules' name of a code in code page 932, "" for kNoHoliday and for codes outside 1 to
+// 15: the readable names of japanese_texts.h, converted once.
 inline const char* HolidayName2002(int32_t code) {
-  return code >= 1 && code <= kMarineDay ? kHolidayNames2002[code] : "";
+  static_assert(japanese::kLastHolidayCode2002 == kMarineDay);
+  static const std::array<std::string, kMarineDay + 1> names = [] {
+    std::array<std::string, kMarineDay + 1> converted;
+    for (int32_t each = 0; each <= kMarineDay; ++each)
+      converted[static_cast<size_t>(each)] = Cp932(japanese::kHolidayNames2002[each]);
+    return converted;
+  }();
+  return code >= 1 && code <= kMarineDay ? names[static_cast<size_t>(code)].c_str() : "";
 }
 
 // The colour of a day cell with no day off of the user's and the 2002 rules in force: red for a

@@ -1,36 +1,25 @@
 // The Japanese texts of the balloon come out as Japanese whatever the system's ANSI code page:
-// each is compared, pixel for pixel, with the same text drawn here with DrawTextW after a
-// conversion from code page 932. The suite runs under code page 932 and under a Western one.
+// each is compared, pixel for pixel, with the same text drawn here with DrawTextW from its
+// readable UTF-8 (tests/oracles/japanese_texts.h). The suite runs under code page 932 and under
+// a Western one.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "balloon_colours.h"
 #include "canvas.h"
-#include "code_page.h"
+#include "japanese_texts.h"
 #include "plugin_library.h"
 #include "test_files.h"
+#include "utf8_text.h"
 
 namespace {
 
 constexpr RECT kContent{30, 10, 400, 170};
 
-// "カレンダーファイルとして認識できません。" LF "ファイル名を[YYYYMM.MEQ]として下さい。"
-const char kNotRecognisedMessage[] =
-    "\x83J\x83\x8c\x83\x93\x83_\x81[\x83t\x83@\x83"
-    "C\x83\x8b\x82\xc6\x82\xb5\x82\xc4\x94"
-    "F\x8e\xaf\x82\xc5\x82\xab\x82\xdc\x82\xb9\x82\xf1\x81"
-    "B\n\x83t\x83@\x83"
-    "C\x83\x8b\x96\xbc\x82\xf0[YYYYMM.MEQ]\x82\xc6\x82\xb5\x82\xc4\x89\xba\x82\xb3\x82\xa2\x81"
-    "B";
-const char kCaptionDecember2002[] = "02\x94N12\x8c\x8e";  // 02年12月
-// 日 月 火 水 木 金 土
-const char* const kWeekdayNames[] = {"\x93\xfa", "\x8c\x8e", "\x89\xce", "\x90\x85",
-                                     "\x96\xd8", "\x8b\xe0", "\x93y"};
-
-void DrawReference(const Canvas& canvas, const char* cp932, RECT area, UINT format,
+void DrawReference(const Canvas& canvas, const char* utf8, RECT area, UINT format,
                    COLORREF colour) {
-  const std::wstring text = FromCp932(cp932);
+  const std::wstring text = WideFromUtf8(utf8);
   ::SetTextColor(canvas.dc(), colour);
   ::DrawTextW(canvas.dc(), text.c_str(), static_cast<int>(text.size()), &area, format);
 }
@@ -60,7 +49,7 @@ class JapaneseText : public testing::Test {
 TEST_F(JapaneseText, NotRecognisedMessageInTheHostsTextColour) {
   constexpr COLORREF kHostText = RGB(20, 40, 200);
   RECT area = kContent;
-  DrawReference(expected_, kNotRecognisedMessage, area, DT_LEFT | DT_TOP, kHostText);
+  DrawReference(expected_, japanese::kNotRecognisedMessage, area, DT_LEFT | DT_TOP, kHostText);
 
   // Before any registration, and after one whose name is not 10 bytes long.
   for (const char* registered : {"", "2002.MEQ"}) {
@@ -84,13 +73,14 @@ TEST_F(JapaneseText, CaptionAndWeekdayRow) {
 
   const int top = kContent.top;
   expected_.Fill(RECT{8, top, 168, kContent.bottom - 4}, kBlack);  // the calendar panel
-  DrawReference(expected_, kCaptionDecember2002, RECT{8, top + 4, 168, kContent.bottom - 4},
+  DrawReference(expected_, "02年12月", RECT{8, top + 4, 168, kContent.bottom - 4},
                 DT_SINGLELINE | DT_CENTER, kWhite);
   for (int column = 1; column <= 7; ++column) {
     const COLORREF colour = column == 1 ? kRed : column == 7 ? kBlue : kWhite;
     const int left = 4 + 24 * (column - 1);
-    DrawReference(expected_, kWeekdayNames[column - 1], RECT{left, top + 18, left + 24, top + 36},
-                  DT_SINGLELINE | DT_VCENTER | DT_CENTER, colour);
+    DrawReference(expected_, japanese::kWeekdayNames[column - 1],
+                  RECT{left, top + 18, left + 24, top + 36}, DT_SINGLELINE | DT_VCENTER | DT_CENTER,
+                  colour);
   }
   // Inside the panel, clear of its rounded corners.
   const RECT compared{10, top + 4, 166, top + 36};

@@ -13,11 +13,11 @@
 
 #include "balloon_colours.h"
 #include "canvas.h"
-#include "code_page.h"
 #include "painting/memo_reader.h"
 #include "plugin_library.h"
 #include "test_files.h"
 #include "utf16_bytes.h"
+#include "utf8_text.h"
 
 namespace {
 
@@ -137,10 +137,9 @@ std::vector<std::unique_ptr<Canvas>> PaintEach(PluginLibrary& plugin,
   return painted;
 }
 
-// "メモ帳の二行目" (the memo's second line), half-width "ｶﾀｶﾅ", and 表 with its 0x5C byte.
-const char kShiftJisMemo[] =
-    "FIRST LINE\r\n\x83\x81\x83\x82\x92\xa0\x82\xcc\x93\xf1\x8d\x73\x96\xda\n"
-    "\xb6\xc0\xb6\xc5 \x95\x5c & more\n";
+// A memo with kanji and kana, half-width katakana, and 表, whose second byte in code page 932
+// is 0x5C.
+const char kJapaneseMemo[] = "FIRST LINE\r\nメモ帳の二行目\nｶﾀｶﾅ 表 & more\n";
 
 // Each memo paints the pixels that the first one, in Shift-JIS, paints.
 void ExpectSamePixels(const std::vector<std::unique_ptr<Canvas>>& painted) {
@@ -156,17 +155,15 @@ void ExpectSamePixels(const std::vector<std::unique_ptr<Canvas>>& painted) {
   }
 }
 
-// One memo saved as Shift-JIS, as UTF-8 with the byte-order mark and as UTF-8 without it paints
-// the same pixels, whatever the system's ANSI code page.
-TEST_F(MemoFile, ShiftJisAndUtf8PaintTheSame) {
-  const std::string utf8 = Utf8Of(FromCp932(kShiftJisMemo));
-  ExpectSamePixels(PaintEach(plugin_, {kShiftJisMemo, "\xEF\xBB\xBF" + utf8, utf8}));
-}
-
-// The same memo saved as UTF-16, little endian and big endian, paints the same pixels too.
-TEST_F(MemoFile, ShiftJisAndUtf16PaintTheSame) {
-  const std::wstring wide = FromCp932(kShiftJisMemo);
-  ExpectSamePixels(PaintEach(plugin_, {kShiftJisMemo, Utf16Of(wide, false), Utf16Of(wide, true)}));
+// One memo paints the same pixels saved in each encoding an editor may choose, whatever the
+// system's ANSI code page: as Shift-JIS, as UTF-8 with the byte-order mark and without it, and as
+// UTF-16, little endian and big endian.
+TEST_F(MemoFile, ShiftJisAndUtfEncodingsPaintTheSame) {
+  const std::string shiftJis = Cp932FromUtf8(kJapaneseMemo);
+  ASSERT_NE(shiftJis.find("\x95\x5c"), std::string::npos);  // 表, its trail byte a backslash
+  const std::wstring wide = WideFromUtf8(kJapaneseMemo);
+  ExpectSamePixels(PaintEach(plugin_, {shiftJis, "\xEF\xBB\xBF" + std::string(kJapaneseMemo),
+                                       kJapaneseMemo, Utf16Of(wide, false), Utf16Of(wide, true)}));
 }
 
 // Long lines of Japanese split after 511 bytes of UTF-8, a character beyond the BMP at the

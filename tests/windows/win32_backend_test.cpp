@@ -18,6 +18,7 @@
 #include "plugin_library.h"
 #include "recording_balloon.h"
 #include "test_files.h"
+#include "utf8_text.h"
 
 namespace {
 
@@ -32,17 +33,17 @@ const RECT kWhole{0, 0, 240, 40};
 
 struct TextCase {
   const char* name;
-  const char* text;
+  const char* utf8;  // drawn in code page 932
   uint32_t format;
 };
 
-// 日, the not-recognised message's first line with its line feed, a memo line with '&', and a
-// text with a half-width katakana and a double-byte character whose second byte is 0x5C (表).
+// A kanji, two lines as the not-recognised message has them, a memo line with '&', and a text
+// with a half-width katakana and a double-byte character whose second byte is 0x5C (表).
 const TextCase kTexts[] = {
-    {"one kanji", "\x93\xfa", platform::kDtSingleLine | platform::kDtCenter | platform::kDtVCenter},
-    {"two lines", "\x83J\x83\x8c\x83\x93\x83_\x81[\nYYYYMM.MEQ", platform::kDtLeftTop},
-    {"memo line", "A & B \x83\x81\x83\x82", platform::kDtSingleLine | platform::kDtNoPrefix},
-    {"mixed", "\xb6\x95\x5c!", platform::kDtSingleLine},
+    {"one kanji", "日", platform::kDtSingleLine | platform::kDtCenter | platform::kDtVCenter},
+    {"two lines", "カレンダー\nYYYYMM.MEQ", platform::kDtLeftTop},
+    {"memo line", "A & B メモ", platform::kDtSingleLine | platform::kDtNoPrefix},
+    {"mixed", "ｶ表!", platform::kDtSingleLine},
 };
 
 int32_t Length(const char* text) {
@@ -86,10 +87,12 @@ TEST(Cp932Text, DrawnAsEachReferencePathDrawsIt) {
       Canvas expected(240, 40);
       painted.Fill(kBlack);
       expected.Fill(kBlack);
-      const int32_t height = DrawThroughBackend(painted, c.text, c.format, Length(c.text));
+      const std::string text = Cp932FromUtf8(c.utf8);
+      const int32_t height =
+          DrawThroughBackend(painted, text.c_str(), c.format, Length(text.c_str()));
       RECT rect = kWhole;
       ::SetTextColor(expected.dc(), kYellow);
-      EXPECT_EQ(height, path.draw(expected.dc(), c.text, &rect, c.format));
+      EXPECT_EQ(height, path.draw(expected.dc(), text.c_str(), &rect, c.format));
       EXPECT_GT(painted.Count(kWhole, kYellow), 0);
       EXPECT_TRUE(painted.SameArea(expected, kWhole));
     }
@@ -102,10 +105,11 @@ TEST(Cp932Text, LengthMinusOneIsTheWholeTextAndZeroIsNothing) {
   Canvas empty(240, 40);
   for (Canvas* canvas : {&counted, &terminated, &empty})
     canvas->Fill(kBlack);
-  const char* text = "\x93\xfa\x96\x7b";  // 日本
-  DrawThroughBackend(counted, text, platform::kDtSingleLine, 4);
-  DrawThroughBackend(terminated, text, platform::kDtSingleLine, -1);
-  DrawThroughBackend(empty, text, platform::kDtSingleLine, 0);
+  const std::string text = Cp932FromUtf8("日本");
+  ASSERT_EQ(text.size(), 4u);
+  DrawThroughBackend(counted, text.c_str(), platform::kDtSingleLine, 4);
+  DrawThroughBackend(terminated, text.c_str(), platform::kDtSingleLine, -1);
+  DrawThroughBackend(empty, text.c_str(), platform::kDtSingleLine, 0);
   EXPECT_GT(counted.Count(kWhole, kYellow), 0);
   EXPECT_TRUE(terminated.SameArea(counted, kWhole));
   EXPECT_EQ(empty.Count(kWhole, kBlack), 240 * 40);
@@ -115,7 +119,7 @@ TEST(Cp932Text, LongTextIsCutAtAWholeCharacter) {
   // 1023 single bytes and then 日, which would straddle the 1024th byte: only the single bytes
   // are drawn. Aligned right, the end of the text is what shows.
   constexpr uint32_t kDtRight = 0x0002;
-  const std::string text = std::string(1023, '-') + "\x93\xfa" + "X";
+  const std::string text = std::string(1023, '-') + Cp932FromUtf8("日") + "X";
   Canvas painted(240, 40);
   Canvas expected(240, 40);
   painted.Fill(kBlack);
@@ -369,7 +373,7 @@ TEST(Win32Backend, FilesAppendWithoutTruncating) {
 // truncate and delete it. The path is in the ANSI code page (a folder named メモ here).
 TEST(Win32Backend, SharedFilesLeaveTheFileToOthers) {
   TempDirectory directory;
-  const std::string folder = directory.path() + "\x83\x81\x83\x82";
+  const std::string folder = directory.path() + Cp932FromUtf8("メモ");
   ASSERT_TRUE(::CreateDirectoryA(folder.c_str(), nullptr));
   const std::string path = folder + "\\200212.MEQ";
   platform::FileAttributes attributes{};
@@ -443,10 +447,10 @@ TEST(Win32Backend, ModuleFilePathInTheAnsiCodePage) {
   const std::wstring folder = FromCp932(directory.path());
   struct FolderCase {
     std::wstring name;
-    const char* expected;  // the folder's name in code page 932; null: no path
+    const char* expected;  // the folder's name, written in code page 932; null: no path
   } cases[] = {
       {L"plugins", "plugins"},
-      {L"\u65e5\u672c", "\x93\xfa\x96\x7b"},  // 日本
+      {L"\u65e5\u672c", "日本"},
       {L"caf\u00e9", nullptr},
   };
   for (const FolderCase& c : cases) {
@@ -464,7 +468,7 @@ TEST(Win32Backend, ModuleFilePathInTheAnsiCodePage) {
       EXPECT_FALSE(found);
     } else {
       ASSERT_TRUE(found);
-      const std::string expected = directory.path() + c.expected + "\\MEQ_QWA.dll";
+      const std::string expected = directory.path() + Cp932FromUtf8(c.expected) + "\\MEQ_QWA.dll";
       EXPECT_EQ(::CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, path, -1, expected.c_str(), -1),
                 CSTR_EQUAL)
           << path;
