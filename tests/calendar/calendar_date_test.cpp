@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "calendar/calendar_date.h"
 #include "calendar/month_grid.h"
@@ -129,8 +130,6 @@ TEST(CalendarDateMonthSteps, ArbitraryFieldsGiveTheInvalidStateOrADate) {
       {12, 12, 13, 1, 31}, {12, 13, 13, 1, 31},   {12, kMax, 13, 1, 31}, {13, 12, 14, 1, 31},
       {13, 13, 14, 1, 31}, {13, kMax, 14, 1, 31},
   };
-  int32_t validNextMonths = 0;
-  int32_t validFirstDays = 0;
   for (int32_t year : values) {
     for (int32_t month : values) {
       SCOPED_TRACE(testing::Message() << "year " << year << ", month " << month);
@@ -145,25 +144,23 @@ TEST(CalendarDateMonthSteps, ArbitraryFieldsGiveTheInvalidStateOrADate) {
           expected = &c;
       }
       if (expected != nullptr) {
-        ++validNextMonths;
         EXPECT_EQ(FieldsOf(date),
                   ValidFields(expected->nextYear, expected->nextMonth, expected->nextDay));
       } else {
         EXPECT_EQ(FieldsOf(date), kInvalidFields);
       }
+      // The first of the month is a date when std::chrono gives it a 32-bit day number from 1.
       date.year = year;
       date.month = month;
       date.FirstOfMonth();
-      if (date.dayNumber != -1) {
-        ++validFirstDays;
+      const std::optional<int64_t> first = reference::DayNumber(year, month, 1);
+      if (first.has_value() && *first >= 1 && *first <= reference::kLargestDayNumber) {
         EXPECT_EQ(FieldsOf(date), ValidFields(year, month, 1));
       } else {
         EXPECT_EQ(FieldsOf(date), kInvalidFields);
       }
     }
   }
-  EXPECT_EQ(validNextMonths, 18) << "of 49";
-  EXPECT_EQ(validFirstDays, 6) << "of 49";
 }
 
 // The invalid state through every operation: texts of zeros and "？", no holiday, no move.

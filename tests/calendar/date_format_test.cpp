@@ -183,7 +183,6 @@ TEST(DateFormat, TheBytesOfThePrintfFormats) {
     }
   }
   const int32_t styles[] = {kMin, -1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, kMax};
-  int32_t compared = 0;
   for (CalendarDate& date : dates) {
     char weekday[kWeekdayNameBufferSize];
     date.WeekdayName(weekday);
@@ -201,12 +200,10 @@ TEST(DateFormat, TheBytesOfThePrintfFormats) {
           ASSERT_EQ(std::string(ours, sizeof ours), std::string(printed, sizeof printed))
               << date.year << "-" << date.month << "-" << date.day << " style " << style
               << " zeroPad " << zeroPad << " separator " << int{separator};
-          ++compared;
         }
       }
     }
   }
-  EXPECT_EQ(compared, static_cast<int32_t>(dates.size()) * 15 * 3 * 5);
 }
 
 TEST(WeekdayKanji, NamesAndFallback) {

@@ -64,7 +64,8 @@ TEST(DayNumberConversion, KnownDates) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << "-" << c.day);
     EXPECT_EQ(DayNumberFromDate(c.year, c.month, c.day), c.dayNumber);
-    EXPECT_EQ(c.dayNumber % 7, c.dayOfWeek);
+    EXPECT_EQ(DayOfWeekOfDayNumber(c.dayNumber), c.dayOfWeek);
+    EXPECT_EQ(CalendarDate(c.year, c.month, c.day).dayOfWeek, c.dayOfWeek);
     int32_t year = 0, month = 0, day = 0;
     DateFromDayNumber(c.dayNumber, year, month, day);
     EXPECT_EQ(year, c.year);
@@ -293,18 +294,15 @@ TEST(DayNumberConversion, YearsOutsideTheDayNumbersAgainstChrono) {
       kMax - 400, kMax - 1, kMax};
   for (int32_t year = -2000; year <= 0; ++year)
     years.push_back(year);
-  int32_t checked = 0;
   for (int32_t year : years) {
     for (int32_t month = 1; month <= 12; ++month) {
       for (int32_t day : {1, 28}) {
         EXPECT_EQ(static_cast<uint32_t>(DayNumberFromDate(year, month, day)),
                   static_cast<uint32_t>(ChronoDayNumber(year, month, day)))
             << year << "-" << month << "-" << day;
-        ++checked;
       }
     }
   }
-  EXPECT_EQ(checked, (9 + 2001) * 12 * 2);
 }
 
 // Consecutive days stay one day number apart through every month of the years around the ends

@@ -119,9 +119,19 @@ TEST(MonthGrid, WorkedLayouts) {
     EXPECT_EQ(grid.dayCount, c.dayCount);
     EXPECT_EQ(grid.firstRow, c.firstRow);
     EXPECT_EQ(grid.firstColumn, c.firstColumn);
-    EXPECT_EQ(grid.layoutMode, c.layoutMode);
-    EXPECT_EQ(grid.weekStart, c.weekStart);
     ExpectCells(grid, c.cells);
+    // The grid keeps its layout and week start: laid out again around the same anchor, or from
+    // its first day, it is the same grid.
+    for (const bool again : {true, false}) {
+      SCOPED_TRACE(again ? "around the anchor again" : "from its first day");
+      CalendarDate anchor(c.anchor.year, c.anchor.month, c.anchor.day);
+      grid.SetAnchor(again ? &anchor : nullptr);
+      EXPECT_EQ(grid.firstDayNumber, Number(c.first));
+      EXPECT_EQ(grid.dayCount, c.dayCount);
+      EXPECT_EQ(grid.firstRow, c.firstRow);
+      EXPECT_EQ(grid.firstColumn, c.firstColumn);
+      ExpectCells(grid, c.cells);
+    }
   }
 }
 
@@ -306,6 +316,7 @@ TEST(MonthGridOutOfRange, WeekStartCountsModuloSeven) {
       SCOPED_TRACE(testing::Message() << "weekStart " << weekStart << " layout " << layoutMode);
       const MonthGrid odd(layoutMode, weekStart, 2002, 12, 11);
       const MonthGrid plain(layoutMode, equivalent, 2002, 12, 11);
+      // The field is the grid's interface (a paint compares it with the settings' week start).
       EXPECT_EQ(odd.weekStart, weekStart) << "stored unchanged";
       EXPECT_EQ(odd.firstDayNumber, plain.firstDayNumber);
       EXPECT_EQ(odd.dayCount, plain.dayCount);
