@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "painting/palette.h"
+#include "tests/oracles/cp932_text.h"
+#include "tests/oracles/japanese_texts.h"
 #include "tests/sim_fixture/plugin_fixture.h"
 #include "tests/sim_fixture/recorded_paint.h"
 
 namespace {
 
+using reference::Cp932;
 using simulated_windows::OpKind;
 
 class DrawTest : public PluginTest {
@@ -34,8 +37,9 @@ TEST_F(DrawTest, PanelsAndCaptionFollowTheContentRectangle) {
   };
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(c.content.left);
+    host_sim::BalloonHost host(c.content);
     RegisterDecember2002();
-    Draw(dc_.handle(), c.content);
+    host.Paint();
 
     const auto panels = recorded::OfKind(OpKind::kRoundRect);
     ASSERT_EQ(panels.size(), 2u);
@@ -63,19 +67,22 @@ TEST_F(DrawTest, PanelsAndCaptionFollowTheContentRectangle) {
       return t.format == (platform::kDtSingleLine | platform::kDtCenter);
     });
     ASSERT_NE(caption, texts.end());
-    EXPECT_EQ(caption->text, "02\x94N12\x8c\x8e");  // 02年12月
+    EXPECT_EQ(caption->text, Cp932("02年12月"));
     EXPECT_EQ(caption->rect, c.caption);
     EXPECT_EQ(caption->colour, kWhite);
     // The weekday cells start at x = 4 and top + 18, whatever the content rectangle's left.
     auto firstWeekday = std::find_if(texts.begin(), texts.end(), [](const auto& t) {
-      return t.text == "\x93\xfa";  // 日
+      return t.text == Cp932(japanese::kWeekdayNames[0]);
     });
     ASSERT_NE(firstWeekday, texts.end());
     EXPECT_EQ(firstWeekday->deviceLeft, 4);
     EXPECT_EQ(firstWeekday->deviceTop, c.content.top + 18);
 
-    // The memo text rectangle is recorded for the ticks: the memo panel inset by 4.
-    EXPECT_EQ(pluginState.memoRect,
+    // The tick repaints the memo text rectangle of the paint: the memo panel inset by 4.
+    const size_t invalidations = simulated_windows::Invalidations().size();
+    simulated_windows::Advance(2500);
+    ASSERT_EQ(simulated_windows::Invalidations().size(), invalidations + 1);
+    EXPECT_EQ(simulated_windows::Invalidations().back().rect,
               (platform::Rect{180, c.content.top + 4, c.content.right - 8, c.content.bottom - 8}));
   }
 }
@@ -86,22 +93,17 @@ TEST_F(DrawTest, CaptionNamesTheMonthInTwoDigitsEach) {
     const char* fileName;
     const char* caption;
   } cases[] = {
-      {"200201.MEQ", "02\x94N01\x8c\x8e"},  // 02年01月
-      {"199909.MEQ", "99\x94N09\x8c\x8e"},  // 99年09月
-      {"190010.MEQ", "00\x94N10\x8c\x8e"},  // 00年10月
-      {"000103.MEQ", "01\x94N03\x8c\x8e"},  // 01年03月
+      {"200201.MEQ", "02年01月"},
+      {"199909.MEQ", "99年09月"},
+      {"190010.MEQ", "00年10月"},
+      {"000103.MEQ", "01年03月"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fileName);
     ASSERT_EQ(RegistTargetFile(HostPathOf(c.fileName).c_str()), 1);
     simulated_windows::ClearOperations();
     Draw(dc_.handle(), {0, 0, 420, 160});
-    std::vector<std::string> captions;
-    for (const auto& text : recorded::Texts()) {
-      if (text.format == (platform::kDtSingleLine | platform::kDtCenter))
-        captions.push_back(text.text);
-    }
-    EXPECT_EQ(captions, std::vector<std::string>{c.caption});
+    EXPECT_EQ(recorded::Captions(), std::vector<std::string>{Cp932(c.caption)});
   }
 }
 
@@ -109,8 +111,6 @@ TEST_F(DrawTest, WeekdayRowReadsSundayToSaturdayInItsColours) {
   RegisterDecember2002();
   const int32_t top = 30;
   Draw(dc_.handle(), {0, top, 420, 190});
-  const char* names[] = {"\x93\xfa", "\x8c\x8e", "\x89\xce", "\x90\x85",
-                         "\x96\xd8", "\x8b\xe0", "\x93y"};  // 日 月 火 水 木 金 土
   std::vector<recorded::DrawnText> row;
   for (const auto& text : recorded::Texts()) {
     if (text.deviceTop == top + 18)
@@ -119,7 +119,7 @@ TEST_F(DrawTest, WeekdayRowReadsSundayToSaturdayInItsColours) {
   ASSERT_EQ(row.size(), 7u);
   for (int c = 0; c < 7; ++c) {
     SCOPED_TRACE(c);
-    EXPECT_EQ(row[c].text, names[c]);
+    EXPECT_EQ(row[c].text, Cp932(japanese::kWeekdayNames[c])) << japanese::kWeekdayNames[c];
     EXPECT_EQ(row[c].deviceLeft, 4 + 24 * c);
     EXPECT_EQ(row[c].rect, (platform::Rect{0, 0, 24, 18}));
     EXPECT_EQ(row[c].format, platform::kDtSingleLine | platform::kDtVCenter | platform::kDtCenter);
@@ -175,13 +175,8 @@ TEST_F(DrawTest, LeavesTheDeviceContextAsItFoundItButForAWhiteTextColour) {
 }
 
 TEST_F(DrawTest, WithoutAGridOnlyTheMessageIsDrawn) {
-  const char message[] =
-      "\x83J\x83\x8c\x83\x93\x83_\x81[\x83t\x83@\x83"
-      "C\x83\x8b\x82\xc6\x82\xb5\x82\xc4\x94"
-      "F\x8e\xaf\x82\xc5\x82\xab\x82\xdc\x82\xb9\x82\xf1\x81"
-      "B\n\x83t\x83@\x83"
-      "C\x83\x8b\x96\xbc\x82\xf0[YYYYMM.MEQ]\x82\xc6\x82\xb5\x82\xc4\x89\xba\x82\xb3\x82\xa2\x81"
-      "B";
+  const std::string message = Cp932(japanese::kNotRecognisedMessage);
+  ASSERT_EQ(message.size(), 79u);
   host_sim::BalloonHost host({100, 20, 500, 220});
   // Before any registration, and after a name that is not ten bytes long.
   for (bool registered : {false, true}) {
@@ -195,12 +190,15 @@ TEST_F(DrawTest, WithoutAGridOnlyTheMessageIsDrawn) {
     ASSERT_EQ(simulated_windows::Operations().size(), 1u);
     const simulated_windows::Operation& op = simulated_windows::Operations()[0];
     EXPECT_EQ(op.kind, OpKind::kDrawText);
-    EXPECT_EQ(op.text, std::string(message, 79));
+    EXPECT_EQ(op.text, message);
     EXPECT_EQ(op.rect, host.content());
     EXPECT_EQ(op.format, platform::kDtLeftTop);
     EXPECT_EQ(host.dc().state(), before);
+    // Nothing of the memo or the timer: no file is looked at, no balloon looked up, no timer.
+    EXPECT_EQ(simulated_windows::Calls(simulated_windows::PlatformCall::QueryFileAttributes), 0);
+    EXPECT_EQ(simulated_windows::CountedWindowQueries().enumerations, 0);
+    EXPECT_TRUE(simulated_windows::TimerEvents().empty());
     EXPECT_EQ(simulated_windows::RunningTimers(), 0u);
-    EXPECT_EQ(pluginState.firstPaintPending, 1);
   }
 }
 

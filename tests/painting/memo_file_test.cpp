@@ -147,10 +147,11 @@ std::string RandomMemo(std::mt19937& random, size_t lines, Saved saved) {
   return memo;
 }
 
-// Random paints, offset jumps and file changes in every encoding; every paint must draw exactly
-// the lines that the full reading draws at that offset, and move the offset as it would. The
-// memos run over several read-ahead windows and mix short lines with long ones, so that the
-// reader's scan and its exact line rules take turns.
+// Random paints, long scrolls and file changes in every encoding; every paint must draw exactly
+// the lines that the full reading draws at the memo's place, and move the memo on as it would:
+// one line, back to the top after the last, not at all while the file is missing. The memos run
+// over several read-ahead windows and mix short lines with long ones, so that the reader's scan
+// and its exact line rules take turns.
 TEST_F(MemoFileTest, EveryPaintDrawsWhatAFullReadDraws) {
   for (const uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
     SCOPED_TRACE(seed);
@@ -160,6 +161,7 @@ TEST_F(MemoFileTest, EveryPaintDrawsWhatAFullReadDraws) {
     Save(memo);
     Register();
     host_sim::BalloonHost host;  // room for 14 lines
+    size_t offset = 0;           // the first line of the next paint: a registration's is the top
     for (int step = 0; step < 400 && !HasFailure(); ++step) {
       const uint32_t action = random() % 12;
       if (action == 0) {  // append
@@ -178,29 +180,39 @@ TEST_F(MemoFileTest, EveryPaintDrawsWhatAFullReadDraws) {
         std::filesystem::remove(Memo());
         if (random() % 2 == 0)
           Save(memo);
-      } else if (action == 6) {  // far down the memo, as after a long scroll
-        pluginState.memoScrollOffset =
-            static_cast<int32_t>(random() % (ReferenceLines(memo).size() + 20));
       }
       const bool exists = std::filesystem::exists(Memo());
       const reference::Memo full = reference::ReadMemo(memo);
+      // Where a paint leaves the memo: a line further on, or at the top after its last line.
+      const auto next = [&](size_t at) {
+        return !exists ? at : at >= full.lines.size() ? 0 : at + 1;
+      };
+      if (action == 6 && exists) {  // far down the memo, as after a long scroll
+        const size_t target = random() % (full.lines.size() + 1);
+        int64_t paints = 0;
+        for (; offset != target; offset = next(offset))
+          ++paints;
+        PaintMemoOnly(host, paints);
+      }
       for (uint32_t paints = 1 + random() % 6; paints > 0; --paints) {
-        // The first paint after a registration starts at the top.
-        const int32_t offset =
-            pluginState.firstPaintPending != 0 ? 0 : pluginState.memoScrollOffset;
         Lines wanted;
         if (exists) {
-          for (size_t i = static_cast<size_t>(offset); i < full.lines.size() && wanted.size() < 14;
-               ++i)
+          for (size_t i = offset; i < full.lines.size() && wanted.size() < 14; ++i)
             wanted.push_back(full.lines[i]);
         }
         const Paint paint = PaintOnce(host);
         ASSERT_EQ(paint.lines, wanted) << "step " << step << ", offset " << offset;
         for (TextEncoding encoding : paint.encodings)
           ASSERT_EQ(encoding, full.utf8 ? TextEncoding::kUtf8 : TextEncoding::kCp932);
-        const int32_t nextOffset = !exists ? offset : wanted.empty() ? 0 : offset + 1;
-        ASSERT_EQ(pluginState.memoScrollOffset, nextOffset) << "step " << step;
+        offset = next(offset);
       }
+    }
+    // Where the last paint left the memo shows in one more.
+    if (std::filesystem::exists(Memo()) && !HasFailure()) {
+      const Lines all = ReferenceLines(memo);
+      const Lines wanted(all.begin() + static_cast<ptrdiff_t>(std::min(offset, all.size())),
+                         all.begin() + static_cast<ptrdiff_t>(std::min(offset + 14, all.size())));
+      EXPECT_EQ(PaintOnce(host).lines, wanted) << "offset " << offset;
     }
   }
   EXPECT_EQ(simulated_windows::OpenFiles(), 0);
@@ -274,8 +286,7 @@ TEST_F(MemoFileTest, AfterAChangeOneOpeningReadsTheMemoToTheCurrentLine) {
   Save(memo);
   Register();
   host_sim::BalloonHost host;
-  host.Paint();
-  pluginState.memoScrollOffset = 39990;
+  PaintMemoOnly(host, 39990);
   Save("changed\n" + memo);  // one line more at the top: line 39990 is now the old 39989
   const int64_t opens = simulated_windows::SharedFileOpens();
   const Paint paint = PaintOnce(host);
@@ -328,11 +339,12 @@ TEST_F(MemoFileTest, ACharacterThatAReadCutsIsReadWhole) {
       const size_t cutLine = (65536 - c.mark.size()) / text(std::string(48, 'a') + "\r\n").size();
       host_sim::BalloonHost host;
       Save(memo);
-      Register();
-      host.Paint();
       for (const bool changed : {false, true}) {
+        // From the top, the memo moved on to two lines before the cut, then a paint at each line
+        // on; or the same after a save at each of them.
+        Register();
+        PaintMemoOnly(host, static_cast<int64_t>(cutLine) - 2);
         for (size_t first = cutLine - 2; first <= cutLine + 1; ++first) {
-          pluginState.memoScrollOffset = static_cast<int32_t>(first);
           if (changed)
             Save(memo);
           const Lines wanted(
@@ -393,11 +405,10 @@ TEST_F(MemoFileTest, AReadErrorEndsTheMemoAsAShortFileWould) {
       const Lines wanted(read.begin() + static_cast<ptrdiff_t>(offset),
                          read.begin() + static_cast<ptrdiff_t>(std::min(offset + 14, read.size())));
       ASSERT_EQ(PaintOnce(host).lines, wanted) << "paint " << paint;
-      ASSERT_EQ(pluginState.memoScrollOffset, offset < read.size() ? offset + 1 : 0);
     }
-    // Saved again: the whole memo, from where it was.
+    // Saved again: the whole memo, from where the last paint left it.
     Save(c.memo);
-    const size_t offset = static_cast<size_t>(pluginState.memoScrollOffset);
+    const size_t offset = paints % (read.size() + 1);
     const Lines wanted(whole.begin() + static_cast<ptrdiff_t>(offset),
                        whole.begin() + static_cast<ptrdiff_t>(std::min(offset + 14, whole.size())));
     EXPECT_EQ(PaintOnce(host).lines, wanted);

@@ -1,6 +1,7 @@
 // The memo panel's lines and their advance at every paint.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -36,12 +37,10 @@ class MemoTickerTest : public PluginTest {
 TEST_F(MemoTickerTest, EachPaintStartsOneLineFurtherAndWrapsAfterAnEmptyPanel) {
   host_sim::BalloonHost host;
   RegisterMemo("P\nQ\nR\n");
-  const Lines expected[] = {{"P", "Q", "R"}, {"Q", "R"}, {"R"}, {}, {"P", "Q", "R"}};
-  const int32_t offsets[] = {1, 2, 3, 0, 1};
-  for (size_t paint = 0; paint < 5; ++paint) {
+  const Lines expected[] = {{"P", "Q", "R"}, {"Q", "R"}, {"R"}, {}, {"P", "Q", "R"}, {"Q", "R"}};
+  for (size_t paint = 0; paint < std::size(expected); ++paint) {
     SCOPED_TRACE(paint);
     EXPECT_EQ(PaintLines(host), expected[paint]);
-    EXPECT_EQ(pluginState.memoScrollOffset, offsets[paint]);
   }
 }
 
@@ -137,35 +136,43 @@ TEST_F(MemoTickerTest, TextModeEndsTheFileAtCtrlZAndKeepsALoneCarriageReturn) {
 TEST_F(MemoTickerTest, EmptyFileKeepsThePanelEmptyAndTheOffsetAtZero) {
   host_sim::BalloonHost host;
   RegisterMemo("");
-  for (int paint = 0; paint < 3; ++paint) {
+  for (int paint = 0; paint < 3; ++paint)
     EXPECT_TRUE(PaintLines(host).empty());
-    EXPECT_EQ(pluginState.memoScrollOffset, 0);
-  }
+  // Lines written now show from the first: the empty paints did not move the memo on.
+  SaveAsEditor(dir() / "200212.MEQ", "P\nQ\nR\nS\n", false);
+  EXPECT_EQ(PaintLines(host), (Lines{"P", "Q", "R", "S"}));
 }
 
 TEST_F(MemoTickerTest, MissingFileKeepsTheOffsetAndTheTimerTicks) {
   host_sim::BalloonHost host;
   RegisterMemo("P\nQ\nR\n");
-  PaintLines(host);
-  PaintLines(host);
-  ASSERT_EQ(pluginState.memoScrollOffset, 2);
+  ASSERT_EQ(PaintLines(host), (Lines{"P", "Q", "R"}));
+  ASSERT_EQ(PaintLines(host), (Lines{"Q", "R"}));
   std::filesystem::remove(dir() / "200212.MEQ");
   const size_t paints = static_cast<size_t>(host.paints());
   simulated_windows::ClearOperations();
   simulated_windows::Advance(2500 + 600 * 3);
   EXPECT_GT(static_cast<size_t>(host.paints()), paints);
-  EXPECT_EQ(pluginState.memoScrollOffset, 2);
   EXPECT_TRUE(recorded::MemoLines().empty());
+  // The file back: the memo goes on from where it was, the third line.
+  SaveAsEditor(dir() / "200212.MEQ", "P\nQ\nR\n", false);
+  EXPECT_EQ(PaintLines(host), (Lines{"R"}));
 }
 
-TEST_F(MemoTickerTest, APaintWithoutAGridDoesNotMoveTheMemo) {
+// A name that is not recognised paints the message alone: its file, a memo as it may be, is
+// neither looked at nor drawn.
+TEST_F(MemoTickerTest, APaintWithoutAGridDoesNotTouchTheMemo) {
   host_sim::BalloonHost host;
   RegisterMemo("P\nQ\n");
-  host.Paint();
-  ASSERT_EQ(pluginState.memoScrollOffset, 1);
+  ASSERT_EQ(PaintLines(host), (Lines{"P", "Q"}));
+  WriteFile(dir() / "2002.MEQ", "X\nY\n");
   ASSERT_EQ(RegistTargetFile(HostPathOf("2002.MEQ").c_str()), 1);
-  host.Paint();
-  EXPECT_EQ(pluginState.memoScrollOffset, 1);
+  const int64_t looks =
+      simulated_windows::Calls(simulated_windows::PlatformCall::QueryFileAttributes);
+  EXPECT_TRUE(PaintLines(host).empty());
+  EXPECT_TRUE(recorded::OnlyTheMessage(host.content()));
+  EXPECT_EQ(simulated_windows::Calls(simulated_windows::PlatformCall::QueryFileAttributes), looks);
+  EXPECT_EQ(simulated_windows::SharedFileOpens(), 1);  // the first memo's, once
 }
 
 }  // namespace

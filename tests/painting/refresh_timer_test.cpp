@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "plugin/refresh_timer.h"
@@ -73,10 +74,8 @@ TEST_F(RefreshTimerTest, TimerStartsAt2500MsThenRunsEvery600Ms) {
   host_sim::BalloonHost host;
   RegisterMemo();
   host.Paint();
-  EXPECT_EQ(pluginState.timerActive, 1);
-  EXPECT_EQ(pluginState.firstTimerPeriod, 1);
+  EXPECT_EQ(PeriodsSetOn(host.window()), (Periods{2500}));
   ExpectFirstThenLaterPeriod(host);
-  EXPECT_EQ(pluginState.firstTimerPeriod, 0);
   simulated_windows::Advance(600 * 10);
   EXPECT_EQ(host.paints(), 13);
 
@@ -98,6 +97,7 @@ TEST_F(RefreshTimerTest, ReregistrationWhileTickingStartsOverWith2500Ms) {
   simulated_windows::Advance(2500 + 600);
   ASSERT_EQ(host.paints(), 3);
   ASSERT_EQ(RegistTargetFile(HostPathOf("200212.MEQ").c_str()), 1);
+  EXPECT_FALSE(simulated_windows::FindTimer(host.window(), 1).has_value());  // stopped at once
   simulated_windows::Advance(5000);
   EXPECT_EQ(host.paints(), 3);  // no timer until the next paint
   host.set_content({0, 0, 300, 120});
@@ -105,9 +105,14 @@ TEST_F(RefreshTimerTest, ReregistrationWhileTickingStartsOverWith2500Ms) {
   host.Paint();
   ASSERT_FALSE(recorded::MemoLines().empty());
   EXPECT_EQ(recorded::MemoLines().front().text, "P");
-  EXPECT_EQ(pluginState.memoScrollOffset, 1);
   EXPECT_EQ(PeriodOn(host.window()), 2500u);
-  EXPECT_EQ(pluginState.memoRect.right, 292);  // the new first paint's rectangle
+  // Its tick repaints the new first paint's memo rectangle, and the memo goes on from line 2.
+  simulated_windows::ClearOperations();
+  simulated_windows::Advance(2500);
+  ASSERT_FALSE(simulated_windows::Invalidations().empty());
+  EXPECT_EQ(simulated_windows::Invalidations().back().rect, (platform::Rect{180, 4, 292, 112}));
+  ASSERT_FALSE(recorded::MemoLines().empty());
+  EXPECT_EQ(recorded::MemoLines().front().text, "Q");
 }
 
 TEST_F(RefreshTimerTest, TheFirstMarkedWindowOfTheCallingThreadInZOrderGetsTheTimer) {
@@ -124,52 +129,74 @@ TEST_F(RefreshTimerTest, TheFirstMarkedWindowOfTheCallingThreadInZOrderGetsTheTi
   EXPECT_EQ(FindHostBalloonWindow(), higher.window());
   RegisterMemo();
   lower.Paint();
-  EXPECT_EQ(pluginState.hostWindow, higher.window());
   EXPECT_TRUE(simulated_windows::FindTimer(higher.window(), 1).has_value());
   EXPECT_FALSE(simulated_windows::FindTimer(lower.window(), 1).has_value());
   EXPECT_FALSE(simulated_windows::FindTimer(foreign, 1).has_value());
+  // Its ticks repaint that window.
+  simulated_windows::Advance(2500);
+  ASSERT_EQ(simulated_windows::Invalidations().size(), 1u);
+  EXPECT_EQ(simulated_windows::Invalidations().back().window, higher.window());
+  EXPECT_EQ(higher.paints(), 1);
+  EXPECT_EQ(lower.paints(), 1);
 }
 
 TEST_F(RefreshTimerTest, WithoutABalloonWindowNoTimerRunsUntilOneOpens) {
   RegisterMemo();
   simulated_windows::RecordingDeviceContext dc;
   Draw(dc.handle(), {0, 0, 420, 160});
-  EXPECT_EQ(pluginState.hostWindow, nullptr);
-  EXPECT_EQ(pluginState.timerActive, 0);
-  EXPECT_EQ(pluginState.firstTimerPeriod, 0);
+  EXPECT_TRUE(simulated_windows::TimerEvents().empty());
   EXPECT_EQ(simulated_windows::RunningTimers(), 0u);
+  simulated_windows::ClearOperations();
   Draw(dc.handle(), {0, 0, 420, 160});
-  EXPECT_EQ(pluginState.memoScrollOffset, 2);
+  ASSERT_FALSE(recorded::MemoLines().empty());
+  EXPECT_EQ(recorded::MemoLines().front().text, "Q");  // the memo moves at each paint all the same
+  EXPECT_TRUE(simulated_windows::TimerEvents().empty());
+  // A tick with no window at hand repaints nothing: no balloon is known.
   RefreshTimerProc(nullptr, 0x113, 1, 0);
   EXPECT_TRUE(simulated_windows::Invalidations().empty());
 
   // A balloon that opens later is found by the next paint; the memo keeps its place.
   host_sim::BalloonHost host;
+  simulated_windows::ClearOperations();
   host.Paint();
-  EXPECT_EQ(pluginState.hostWindow, host.window());
-  EXPECT_EQ(pluginState.memoScrollOffset, 3);
+  EXPECT_EQ(recorded::MemoLineTexts(), (std::vector<std::string>{"R"}));
+  simulated_windows::ClearOperations();
   ExpectFirstThenLaterPeriod(host);
+  // The ticks' paints: the memo past its last line, then from the top again.
+  EXPECT_EQ(recorded::MemoLineTexts(), (std::vector<std::string>{"P", "Q", "R"}));
 }
 
+// A tick that was on its way when the timer stopped, after a registration or a new load and
+// before the first paint since, repaints nothing, though the balloon is still there.
 TEST_F(RefreshTimerTest, ATickBeforeTheFirstPaintDoesNothing) {
-  host_sim::BalloonHost host;
-  RegisterMemo();
-  host.Paint();
-  RegisterMemo();                          // first paint pending again, hostWindow reset
-  pluginState.hostWindow = host.window();  // even with a window at hand
-  RefreshTimerProc(host.window(), 0x113, 1, 0);
-  EXPECT_TRUE(simulated_windows::Invalidations().empty());
-  EXPECT_EQ(host.paints(), 1);
-  pluginState.hostWindow = nullptr;
+  for (const bool reload : {false, true}) {
+    SCOPED_TRACE(reload ? "a new load" : "a registration");
+    host_sim::BalloonHost host;
+    RegisterMemo();
+    host.Paint();
+    ASSERT_TRUE(simulated_windows::FindTimer(host.window(), 1).has_value());
+    const size_t invalidations = simulated_windows::Invalidations().size();
+    if (reload) {
+      host_sim::UnloadPlugin();
+      host_sim::LoadPlugin();
+    } else {
+      RegisterMemo();
+    }
+    RefreshTimerProc(host.window(), 0x113, 1, 0);
+    EXPECT_EQ(simulated_windows::Invalidations().size(), invalidations);
+    EXPECT_EQ(host.paints(), 1);
+  }
 }
 
 TEST_F(RefreshTimerTest, AClosedBalloonsTimerMovesToTheNextBalloonAtItsFirstPaint) {
   auto first = std::make_unique<host_sim::BalloonHost>();
   RegisterMemo();
   first->Paint();
+  simulated_windows::ClearOperations();
   simulated_windows::Advance(2500 + 600);
   ASSERT_EQ(first->paints(), 3);
-  ASSERT_EQ(pluginState.memoScrollOffset, 3);
+  ASSERT_EQ(recorded::MemoLineTexts(),
+            (std::vector<std::string>{"Q", "R", "R"}));  // the ticks' two paints
   const platform::Window closed = Close(first);
   const size_t invalidations = simulated_windows::Invalidations().size();
 
@@ -178,10 +205,11 @@ TEST_F(RefreshTimerTest, AClosedBalloonsTimerMovesToTheNextBalloonAtItsFirstPain
   EXPECT_EQ(second.paints(), 0);  // the timer went with the closed balloon
   simulated_windows::ClearOperations();
   second.Paint();
-  EXPECT_EQ(pluginState.hostWindow, second.window());
   EXPECT_TRUE(recorded::MemoLines().empty());  // the memo kept its place: past the last line
-  EXPECT_EQ(pluginState.memoScrollOffset, 0);
+  simulated_windows::ClearOperations();
   ExpectFirstThenLaterPeriod(second);
+  ASSERT_FALSE(recorded::MemoLines().empty());
+  EXPECT_EQ(recorded::MemoLines().front().text, "P");  // and then starts again at the top
   EXPECT_EQ(PeriodsSetOn(second.window()), (Periods{2500, 600}));
   EXPECT_FALSE(KilledOn(closed));
   for (size_t i = invalidations; i < simulated_windows::Invalidations().size(); ++i)
@@ -198,7 +226,6 @@ TEST_F(RefreshTimerTest, AHandleReusedByAnUnmarkedWindowIsNotTaken) {
   ASSERT_EQ(simulated_windows::ReuseWindowHandle(closed), closed);
 
   second.Paint();
-  EXPECT_EQ(pluginState.hostWindow, second.window());
   EXPECT_FALSE(simulated_windows::FindTimer(closed, 1).has_value());
   ExpectFirstThenLaterPeriod(second);
   for (const auto& invalidation : simulated_windows::Invalidations())
@@ -214,7 +241,7 @@ TEST_F(RefreshTimerTest, StoppingLeavesTimer1OfAWindowThatReusedTheHandle) {
     auto balloon = std::make_unique<host_sim::BalloonHost>();
     RegisterMemo();
     balloon->Paint();
-    ASSERT_EQ(pluginState.timerActive, 1);
+    ASSERT_TRUE(simulated_windows::FindTimer(balloon->window(), 1).has_value());
     const platform::Window closed = Close(balloon);
     // Another window of the host's thread gets the handle and runs a timer 1 of its own.
     ASSERT_EQ(simulated_windows::ReuseWindowHandle(closed), closed);
@@ -240,7 +267,6 @@ TEST_F(RefreshTimerTest, ATimerLeftOnABalloonThatLostItsMarkStopsAtItsNextTick) 
   simulated_windows::SetWindowProperty(first.window(), kBalloonWindowProperty, nullptr);
   host_sim::BalloonHost second;
   second.Paint();
-  EXPECT_EQ(pluginState.hostWindow, second.window());
   const int firstPaints = first.paints();
   const size_t invalidations = simulated_windows::Invalidations().size();
 
@@ -274,7 +300,7 @@ TEST_F(RefreshTimerTest, WhileTheBalloonLivesAPaintAsksAboutItsWindowOnlyAndList
                                                 // all
   RegisterMemo();
   host.Paint();
-  ASSERT_EQ(pluginState.hostWindow, host.window());
+  ASSERT_TRUE(simulated_windows::FindTimer(host.window(), 1).has_value());
 
   const simulated_windows::WindowQueries before = simulated_windows::CountedWindowQueries();
   constexpr int kPaints = 10;
@@ -295,7 +321,7 @@ TEST_F(RefreshTimerTest, APaintWithoutABalloonAsksAboutNoWindowOfAnotherThread) 
   constexpr int kPaints = 3;
   for (int i = 0; i < kPaints; ++i)
     Draw(dc.handle(), {0, 0, 420, 160});
-  ASSERT_EQ(pluginState.hostWindow, nullptr);
+  ASSERT_TRUE(simulated_windows::TimerEvents().empty());  // no balloon found
 
   // Each paint lists the thread's one window and asks about it alone.
   const simulated_windows::WindowQueries queries = simulated_windows::CountedWindowQueries();
@@ -378,9 +404,12 @@ TEST_F(ChangingDesktopTest, TheBalloonIsFoundWhileOtherProgramsWindowsMoveAndClo
     EXPECT_EQ(FindHostBalloonWindow(), balloon_->window());
     RegisterMemo();
     balloon_->Paint();
-    EXPECT_EQ(pluginState.hostWindow, balloon_->window());
     EXPECT_EQ(PeriodOn(balloon_->window()), 2500u);
     simulated_windows::SetWindowQueryHook(nullptr);
+    // Its tick repaints the balloon.
+    const int paints = balloon_->paints();
+    simulated_windows::Advance(2500);
+    EXPECT_EQ(balloon_->paints(), paints + 1);
   }
 }
 

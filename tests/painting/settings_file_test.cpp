@@ -168,34 +168,46 @@ TEST_F(SettingsFileTest, EachFileGivesItsColours) {
   }
 }
 
-TEST_F(SettingsFileTest, AFolderNamedLikeTheFileGivesTheDefaults) {
-  Register(2009, 5);
-  std::filesystem::create_directory(Settings());
-  EXPECT_EQ(PaintDays(), kMay2009Rules2002);
-  std::filesystem::remove(Settings());
-  Save("[calendar]\nholidays=current\n");
-  EXPECT_EQ(PaintDays(), kMay2009CurrentLaw);
-}
+// Where the plug-in finds no settings file, the calendar is that of the 2002 rules and nothing
+// is opened: the file's name is a folder's; the module's path is not known; or it names no folder,
+// and the file is not looked for in the current directory. Once the file is where it belongs, the
+// next paint follows it.
+TEST_F(SettingsFileTest, WhereNoFileCanBeFoundTheDefaults) {
+  const struct {
+    const char* what;
+    bool folderOfTheName;    // a folder named MEQ_QWA.ini in the module's folder, else the file
+    std::string modulePath;  // "": none
+    bool inTheCurrentDirectory;
+  } cases[] = {
+      {"a folder named like the file", true, HostPathOf("MEQ_QWA.dll"), false},
+      {"without the module's path", false, "", false},
+      {"a module path without a folder", false, "MEQ_QWA.dll", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    host_sim::UnloadPlugin();  // a new load, which knows nothing of the earlier file
+    host_sim::LoadPlugin();
+    std::filesystem::remove_all(Settings());
+    if (c.folderOfTheName)
+      std::filesystem::create_directory(Settings());
+    else
+      Save("[calendar]\nholidays=current\n");
+    simulated_windows::SetModuleFilePath(host_sim::SimulatedModule(), c.modulePath);
+    const std::filesystem::path before = std::filesystem::current_path();
+    if (c.inTheCurrentDirectory)
+      std::filesystem::current_path(dir());
+    Register(2009, 5);  // no memo file: every shared opening would be the settings file's
+    const int64_t opens = simulated_windows::SharedFileOpens();
+    const auto painted = PaintDays();
+    std::filesystem::current_path(before);
+    EXPECT_EQ(painted, kMay2009Rules2002);
+    EXPECT_EQ(simulated_windows::SharedFileOpens(), opens);
 
-TEST_F(SettingsFileTest, WithoutTheModulesPathTheDefaults) {
-  Save("[calendar]\nholidays=current\n");
-  simulated_windows::SetModuleFilePath(host_sim::SimulatedModule(), "");
-  Register(2009, 5);
-  EXPECT_EQ(PaintDays(), kMay2009Rules2002);
-  EXPECT_EQ(simulated_windows::SharedFileOpens(), 0);
-}
-
-// A module path without a folder names no place for the file: it is not looked for in the
-// current directory.
-TEST_F(SettingsFileTest, AModulePathWithoutAFolderGivesTheDefaults) {
-  const std::filesystem::path before = std::filesystem::current_path();
-  std::filesystem::current_path(dir());
-  Save("[calendar]\nholidays=current\n");
-  simulated_windows::SetModuleFilePath(host_sim::SimulatedModule(), "MEQ_QWA.dll");
-  Register(2009, 5);
-  const auto painted = PaintDays();
-  std::filesystem::current_path(before);
-  EXPECT_EQ(painted, kMay2009Rules2002);
+    std::filesystem::remove_all(Settings());
+    Save("[calendar]\nholidays=current\n");
+    simulated_windows::SetModuleFilePath(host_sim::SimulatedModule(), HostPathOf("MEQ_QWA.dll"));
+    EXPECT_EQ(PaintDays(), kMay2009CurrentLaw);
+  }
 }
 
 // The folder's name ends in 表 (0x95 0x5C), whose second byte is a backslash only to a walk that

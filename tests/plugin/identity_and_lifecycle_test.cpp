@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/sim_fixture/plugin_fixture.h"
+#include "tests/sim_fixture/recorded_paint.h"
 
 namespace {
 
@@ -48,11 +49,28 @@ TEST_F(LifecycleTest, VersionIs1010WhateverTheState) {
 }
 
 TEST_F(LifecycleTest, LoadInitialisesTheStateAndRemembersTheModule) {
+  // Before any registration no month is held, and a paint shows the message.
+  EXPECT_EQ(simulated_windows::LiveAllocations(), 0);
+  simulated_windows::RecordingDeviceContext dc;
+  simulated_windows::ClearOperations();
+  Draw(dc.handle(), {0, 0, 420, 160});
+  EXPECT_TRUE(recorded::OnlyTheMessage({0, 0, 420, 160}));
+  // No outside observation reaches these before a registration, which sets both again: they are
+  // the load's own contract (the next paint with a month is a first one, no timer is running).
   EXPECT_EQ(pluginState.firstPaintPending, 1);
-  EXPECT_EQ(pluginState.moduleInstance, host_sim::SimulatedModule());
-  EXPECT_EQ(pluginState.targetPath, nullptr);
-  EXPECT_EQ(pluginState.monthGrid, nullptr);
   EXPECT_EQ(pluginState.timerActive, 0);
+
+  // The module it was loaded as is the one whose folder holds the settings file: there, a
+  // settings file that makes Sundays green shows at the first paint.
+  simulated_windows::SetModuleFilePath(host_sim::SimulatedModule(), HostPathOf("MEQ_QWA.dll"));
+  WriteFile(dir() / "MEQ_QWA.ini", "[colours]\nsunday=0,128,0\n");
+  ASSERT_EQ(RegistTargetFile(HostPathOf("200212.MEQ").c_str()), 1);
+  simulated_windows::ClearOperations();
+  Draw(dc.handle(), {0, 0, 420, 160});
+  const std::vector<recorded::DrawnText> days = recorded::DayCells(0);
+  ASSERT_EQ(days.size(), 31u);
+  EXPECT_EQ(days[0].text, "1");  // Sunday 1 December 2002
+  EXPECT_EQ(days[0].colour, platform::Rgb(0, 128, 0));
 }
 
 TEST_F(LifecycleTest, UnloadWithoutRegistrationStopsAndReleasesNothing) {
@@ -76,11 +94,12 @@ TEST_F(LifecycleTest, UnloadStopsTheRunningTimerAndReleasesPathAndGrid) {
   EXPECT_EQ(last.window, host.window());
   EXPECT_EQ(last.id, 1u);
   EXPECT_EQ(simulated_windows::LiveAllocations(), 0);
-  EXPECT_EQ(pluginState.targetPath, nullptr);
-  EXPECT_EQ(pluginState.monthGrid, nullptr);
-  // Left as they are: nothing reads them after unload.
-  EXPECT_EQ(pluginState.timerActive, 1);
-  EXPECT_EQ(pluginState.hostWindow, host.window());
+  // Nothing of the registration is left behind: loaded again, the plug-in holds no month.
+  host_sim::LoadPlugin();
+  simulated_windows::ClearOperations();
+  host.Paint();
+  EXPECT_TRUE(recorded::OnlyTheMessage(host.content()));
+  EXPECT_FALSE(simulated_windows::FindTimer(host.window(), 1).has_value());
 }
 
 TEST_F(LifecycleTest, UnloadWithARegistrationButNoTimerReleasesOnly) {

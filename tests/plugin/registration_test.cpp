@@ -3,13 +3,20 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "calendar/calendar_date.h"
 #include "calendar/month_grid.h"
+#include "plugin/refresh_timer.h"
 #include "plugin/target_name.h"
+#include "tests/oracles/calendar_reference.h"
+#include "tests/oracles/cp932_text.h"
 #include "tests/sim_fixture/plugin_fixture.h"
+#include "tests/sim_fixture/recorded_paint.h"
 
 namespace fs = std::filesystem;
 
@@ -24,7 +31,35 @@ class RegistrationTest : public PluginTest {
   size_t FileCount() const {
     return static_cast<size_t>(std::distance(fs::directory_iterator(dir()), {}));
   }
-  static int32_t GridFirstDay() { return pluginState.monthGrid->firstDayNumber; }
+
+  // One paint of the balloon; answers the memo lines it drew.
+  std::vector<std::string> Paint() {
+    simulated_windows::ClearOperations();
+    Draw(dc_.handle(), kContent);
+    return recorded::MemoLineTexts();
+  }
+
+  // The paint drew the month's calendar, Sunday first: its caption, and each of its days in the
+  // cell of its weekday, as std::chrono lays the month out.
+  static void ExpectCalendarOf(int32_t year, int32_t month) {
+    char caption[32];
+    std::snprintf(caption, sizeof caption, "%02d年%02d月", year % 100, month);
+    EXPECT_EQ(recorded::Captions(), std::vector<std::string>{reference::Cp932(caption)});
+    const reference::MonthLayout layout = reference::LayOutMonth(year, month, 0);
+    const std::vector<recorded::DrawnText> cells = recorded::DayCells(kContent.top);
+    ASSERT_EQ(cells.size(), static_cast<size_t>(layout.dayCount));
+    for (int32_t day = 1; day <= layout.dayCount; ++day) {
+      SCOPED_TRACE(testing::Message() << "day " << day);
+      const recorded::DrawnText& cell = cells[static_cast<size_t>(day - 1)];
+      const int32_t index = (layout.firstRow - 1) * 7 + layout.firstColumn - 1 + day - 1;
+      EXPECT_EQ(cell.text, std::to_string(day));
+      EXPECT_EQ(cell.deviceLeft, 4 + 24 * (index % 7));
+      EXPECT_EQ(cell.deviceTop, kContent.top + 36 + 18 * (index / 7));
+    }
+  }
+
+  static constexpr platform::Rect kContent{0, 0, 420, 160};
+  simulated_windows::RecordingDeviceContext dc_;
 };
 
 struct CompanionCase {
@@ -46,20 +81,24 @@ TEST_F(RegistrationTest, RecognisedMonthBuildsItsGridAndTheNextTwoMonthsFiles) {
   };
   for (const CompanionCase& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Register(c.name), 1);
-    ASSERT_NE(pluginState.monthGrid, nullptr);
-    EXPECT_EQ(GridFirstDay(), DayNumberFromDate(c.year, c.month, 1));
-    EXPECT_EQ(pluginState.monthGrid->layoutMode, 0);
-    EXPECT_EQ(pluginState.monthGrid->weekStart, 0);
-    EXPECT_STREQ(pluginState.targetPath, HostPathOf(c.name).c_str());
-    EXPECT_TRUE(Exists(c.first));
-    EXPECT_TRUE(Exists(c.second));
-    EXPECT_EQ(fs::file_size(dir() / c.first), 0u);
+    // Each month in a folder of its own, its file a memo that names it.
+    const std::string folder = std::string("of ") + c.name;
+    fs::create_directory(dir() / folder);
+    WriteFile(dir() / folder / c.name, std::string("the memo of ") + c.name + "\n");
+    EXPECT_EQ(Register(folder + "\\" + c.name), 1);
+    EXPECT_EQ(Paint(), std::vector<std::string>{std::string("the memo of ") + c.name});
+    ExpectCalendarOf(c.year, c.month);
+    EXPECT_TRUE(fs::exists(dir() / folder / c.first));
+    EXPECT_TRUE(fs::exists(dir() / folder / c.second));
+    EXPECT_EQ(fs::file_size(dir() / folder / c.first), 0u);
   }
 }
 
-// Every way a registration can end. Each case starts from a good registration in an empty
-// directory, so a registration that builds no grid also shows that the earlier month is gone.
+// Every way a registration can end. Each case starts from a good registration, then leaves only
+// the memo of December 2002 in the directory, so a registration that builds no grid also shows
+// that the earlier month is gone. What the plug-in keeps shows in its heap blocks (the path's
+// copy, of the path's length, and the grid) and in the next paint: the month and the memo at
+// the path kept, or the message.
 TEST_F(RegistrationTest, EachOutcomeHasItsResultPathGridAndCompanionFiles) {
   struct Case {
     const char* reason;
@@ -96,30 +135,40 @@ TEST_F(RegistrationTest, EachOutcomeHasItsResultPathGridAndCompanionFiles) {
     ASSERT_EQ(Register("200212.MEQ"), 1);
     for (const auto& file : fs::directory_iterator(dir()))
       fs::remove(file.path());
+    WriteFile(dir() / "200212.MEQ", "the memo of December\n");
 
     simulated_windows::FailCall(simulated_windows::PlatformCall::HeapAllocate, c.failing);
     EXPECT_EQ(RegistTargetFile(c.path.c_str()), c.result);
     simulated_windows::StopFailingCalls();
-    if (c.pathKept)
-      EXPECT_STREQ(pluginState.targetPath, c.path.c_str());
-    else
-      EXPECT_EQ(pluginState.targetPath, nullptr);
-    EXPECT_EQ(pluginState.monthGrid != nullptr, c.grid);
-    EXPECT_EQ(FileCount(), c.companions ? 2u : 0u);
+    const int64_t pathBytes = c.pathKept ? static_cast<int64_t>(c.path.size() + 1) : 0;
+    const int64_t gridBytes = c.grid ? static_cast<int64_t>(sizeof(MonthGrid)) : 0;
+    EXPECT_EQ(simulated_windows::LiveAllocations(), int{c.pathKept} + int{c.grid});
+    EXPECT_EQ(simulated_windows::LiveAllocatedBytes(), pathBytes + gridBytes);
+    EXPECT_EQ(FileCount(), c.companions ? 3u : 1u);
     EXPECT_EQ(Exists("200301.MEQ"), c.companions);
     EXPECT_EQ(Exists("200302.MEQ"), c.companions);
+    const std::vector<std::string> memo = Paint();
+    if (c.grid) {
+      // Every case with a grid registers December's memo.
+      EXPECT_EQ(memo, std::vector<std::string>{"the memo of December"});
+      ExpectCalendarOf(2002, 12);
+    } else {
+      EXPECT_TRUE(recorded::OnlyTheMessage(kContent));
+    }
   }
 }
 
+// The earlier month is let go: no heap block is left, and a paint shows the message.
 TEST_F(RegistrationTest, EmptyOrNullPathRegistersNothingAndAnswersZero) {
-  ASSERT_EQ(Register("200212.MEQ"), 1);
-  EXPECT_EQ(RegistTargetFile(""), 0);
-  EXPECT_EQ(pluginState.targetPath, nullptr);
-  EXPECT_EQ(pluginState.monthGrid, nullptr);
-  ASSERT_EQ(Register("200212.MEQ"), 1);
-  EXPECT_EQ(RegistTargetFile(nullptr), 0);
-  EXPECT_EQ(pluginState.targetPath, nullptr);
-  EXPECT_EQ(pluginState.monthGrid, nullptr);
+  for (const char* path : {"", static_cast<const char*>(nullptr)}) {
+    SCOPED_TRACE(path == nullptr ? "null" : "empty");
+    ASSERT_EQ(Register("200212.MEQ"), 1);
+    ASSERT_EQ(simulated_windows::LiveAllocations(), 2);
+    EXPECT_EQ(RegistTargetFile(path), 0);
+    EXPECT_EQ(simulated_windows::LiveAllocations(), 0);
+    Paint();
+    EXPECT_TRUE(recorded::OnlyTheMessage(kContent));
+  }
 }
 
 TEST_F(RegistrationTest, ExistingCompanionFilesKeepTheirContent) {
@@ -132,9 +181,12 @@ TEST_F(RegistrationTest, ExistingCompanionFilesKeepTheirContent) {
 TEST_F(RegistrationTest, BareNameWorksRelativeToTheCurrentDirectory) {
   const fs::path previous = fs::current_path();
   fs::current_path(dir());
+  WriteFile("200212.MEQ", "a memo by its bare name\n");
   EXPECT_EQ(RegistTargetFile("200212.MEQ"), 1);
+  const std::vector<std::string> memo = Paint();
   fs::current_path(previous);
-  ASSERT_NE(pluginState.monthGrid, nullptr);
+  EXPECT_EQ(memo, std::vector<std::string>{"a memo by its bare name"});
+  ExpectCalendarOf(2002, 12);
   EXPECT_TRUE(Exists("200301.MEQ"));
   EXPECT_TRUE(Exists("200302.MEQ"));
 }
@@ -144,37 +196,51 @@ TEST_F(RegistrationTest, The5CByteSeparatesInASingleByteCodePage) {
   EXPECT_EQ(Register("\x83\x5c"
                      "2002.MEQ"),
             1);  // name part "2002.MEQ": eight bytes
-  EXPECT_STREQ(FileNamePart(pluginState.targetPath), "2002.MEQ");
-  EXPECT_EQ(pluginState.monthGrid, nullptr);
+  Paint();
+  EXPECT_TRUE(recorded::OnlyTheMessage(kContent));
+  EXPECT_EQ(FileCount(), 0u);  // no companion files either
 }
 
 TEST_F(RegistrationTest, DirectoryWithTrailByte5CGetsTheCompanionFiles) {
   const std::string table = "\x95\x5c";  // 表
   fs::create_directory(dir() / table);
+  WriteFile(dir() / table / "200212.MEQ", "the memo in the folder\n");
   EXPECT_EQ(Register(table + "\\200212.MEQ"), 1);
-  ASSERT_NE(pluginState.monthGrid, nullptr);
-  EXPECT_EQ(GridFirstDay(), DayNumberFromDate(2002, 12, 1));
+  EXPECT_EQ(Paint(), std::vector<std::string>{"the memo in the folder"});
+  ExpectCalendarOf(2002, 12);
   EXPECT_TRUE(fs::exists(dir() / table / "200301.MEQ"));
   EXPECT_TRUE(fs::exists(dir() / table / "200302.MEQ"));
 }
 
+// A new registration stops the timer at once; a tick still on its way repaints nothing, and the
+// next paint is a first one: the new memo from its first line, the balloon looked up again and
+// the timer started with its first period.
 TEST_F(RegistrationTest, ReregistrationStopsTheTimerAndResetsTheTickerState) {
   host_sim::BalloonHost host;
+  WriteFile(dir() / "200212.MEQ", "P\nQ\nR\n");
+  WriteFile(dir() / "200301.MEQ", "X\nY\nZ\n");
   ASSERT_EQ(Register("200212.MEQ"), 1);
   host.Paint();
   host.Paint();
-  ASSERT_EQ(pluginState.timerActive, 1);
   ASSERT_TRUE(simulated_windows::FindTimer(host.window(), 1).has_value());
-  const int32_t offset = pluginState.memoScrollOffset;
-  const platform::Rect memoRect = pluginState.memoRect;
 
   ASSERT_EQ(Register("200301.MEQ"), 1);
   EXPECT_FALSE(simulated_windows::FindTimer(host.window(), 1).has_value());
-  EXPECT_EQ(pluginState.timerActive, 0);
-  EXPECT_EQ(pluginState.hostWindow, nullptr);
-  EXPECT_EQ(pluginState.firstPaintPending, 1);
-  EXPECT_EQ(pluginState.memoScrollOffset, offset);  // until the next first paint
-  EXPECT_EQ(pluginState.memoRect.bottom, memoRect.bottom);
+  const size_t invalidations = simulated_windows::Invalidations().size();
+  RefreshTimerProc(host.window(), 0x113, 1, 0);
+  EXPECT_EQ(simulated_windows::Invalidations().size(), invalidations);
+  EXPECT_EQ(host.paints(), 2);
+
+  const int64_t lookups = simulated_windows::CountedWindowQueries().enumerations;
+  const size_t timerEvents = simulated_windows::TimerEvents().size();
+  simulated_windows::ClearOperations();
+  host.Paint();
+  ASSERT_FALSE(recorded::MemoLines().empty());
+  EXPECT_EQ(recorded::MemoLines().front().text, "X");
+  EXPECT_EQ(simulated_windows::CountedWindowQueries().enumerations, lookups + 1);
+  ASSERT_EQ(simulated_windows::TimerEvents().size(), timerEvents + 1);
+  EXPECT_EQ(simulated_windows::TimerEvents().back().kind, simulated_windows::TimerEventKind::kSet);
+  EXPECT_EQ(simulated_windows::TimerEvents().back().period, 2500u);
 }
 
 TEST(TargetNameTest, NamePartFollowsTheLastSeparatingBackslash) {

@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "calendar/month_grid.h"
 #include "painting/palette.h"
+#include "tests/oracles/cp932_text.h"
 #include "tests/sim_fixture/plugin_fixture.h"
 #include "tests/sim_fixture/recorded_paint.h"
 
@@ -25,8 +27,13 @@ class AllocationSweepTest : public PluginTest {
   }
 };
 
+// What the registration keeps shows in its heap blocks (the path's copy, of the path's length,
+// and the grid) and in the next paint: the month, or the message without one.
 TEST_F(AllocationSweepTest, Registration) {
   const std::string path = HostPathOf("200212.MEQ");
+  const int64_t pathBytes = static_cast<int64_t>(path.size() + 1);
+  const int64_t gridBytes = static_cast<int64_t>(sizeof(MonthGrid));
+  const platform::Rect content{0, 0, 420, 160};
   int64_t failing = 1;
   for (;; ++failing) {
     SCOPED_TRACE(failing);
@@ -36,36 +43,48 @@ TEST_F(AllocationSweepTest, Registration) {
     simulated_windows::FailCall(PlatformCall::HeapAllocate, failing);
     const int32_t result = RegistTargetFile(path.c_str());
     const int64_t used = simulated_windows::Calls(PlatformCall::HeapAllocate) - before;
+    bool grid = true;
     if (used < failing) {
       // Nothing failed: the full registration.
       EXPECT_EQ(result, 1);
-      EXPECT_NE(pluginState.monthGrid, nullptr);
+      EXPECT_EQ(simulated_windows::LiveAllocations(), 2);
+      EXPECT_EQ(simulated_windows::LiveAllocatedBytes(), pathBytes + gridBytes);
       EXPECT_TRUE(Exists("200301.MEQ") && Exists("200302.MEQ"));
-      break;
-    }
-    switch (failing) {
-      case 1:  // the path copy
-        EXPECT_EQ(result, 0);
-        EXPECT_EQ(pluginState.targetPath, nullptr);
-        EXPECT_FALSE(Exists("200301.MEQ"));
-        break;
-      case 2:  // the grid; the companion files are made all the same
-        EXPECT_EQ(result, 0);
-        EXPECT_NE(pluginState.targetPath, nullptr);
-        EXPECT_EQ(pluginState.monthGrid, nullptr);
-        EXPECT_TRUE(Exists("200301.MEQ") && Exists("200302.MEQ"));
-        break;
-      case 3:  // the companion name buffer
-        EXPECT_EQ(result, 1);
-        EXPECT_NE(pluginState.monthGrid, nullptr);
-        EXPECT_FALSE(Exists("200301.MEQ"));
-        break;
-      default:
-        ADD_FAILURE() << "an allocation nobody expected";
+    } else {
+      switch (failing) {
+        case 1:  // the path copy
+          EXPECT_EQ(result, 0);
+          EXPECT_EQ(simulated_windows::LiveAllocations(), 0);
+          EXPECT_FALSE(Exists("200301.MEQ"));
+          grid = false;
+          break;
+        case 2:  // the grid; the companion files are made all the same
+          EXPECT_EQ(result, 0);
+          EXPECT_EQ(simulated_windows::LiveAllocations(), 1);
+          EXPECT_EQ(simulated_windows::LiveAllocatedBytes(), pathBytes);
+          EXPECT_TRUE(Exists("200301.MEQ") && Exists("200302.MEQ"));
+          grid = false;
+          break;
+        case 3:  // the companion name buffer
+          EXPECT_EQ(result, 1);
+          EXPECT_EQ(simulated_windows::LiveAllocations(), 2);
+          EXPECT_EQ(simulated_windows::LiveAllocatedBytes(), pathBytes + gridBytes);
+          EXPECT_FALSE(Exists("200301.MEQ"));
+          break;
+        default:
+          ADD_FAILURE() << "an allocation nobody expected";
+      }
     }
     // Whatever failed, a paint copes with the state left behind.
     simulated_windows::RecordingDeviceContext dc;
-    EXPECT_EQ(Draw(dc.handle(), {0, 0, 420, 160}), 1);
+    simulated_windows::ClearOperations();
+    EXPECT_EQ(Draw(dc.handle(), content), 1);
+    if (grid)
+      EXPECT_EQ(recorded::Captions().size(), 1u);
+    else
+      EXPECT_TRUE(recorded::OnlyTheMessage(content));
+    if (used < failing)
+      break;
   }
   EXPECT_EQ(failing, 4);  // three allocations in all
   RegistTargetFile("");
@@ -121,6 +140,7 @@ TEST_F(AllocationSweepTest, DrawingObjectsFailingOneByOne) {
   WriteFile(dir() / "200212.MEQ", "P\nQ\n");
   simulated_windows::RecordingDeviceContext dc;
   const simulated_windows::DcState before = dc.state();
+  const std::string caption = reference::Cp932("02年12月");
 
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message()
@@ -183,9 +203,9 @@ TEST_F(AllocationSweepTest, DrawingObjectsFailingOneByOne) {
     ASSERT_FALSE(memoLines.empty());
     EXPECT_EQ(memoLines[0].text, "P");
     const auto texts = recorded::Texts();
-    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
-                            [](const auto& t) { return t.text == "02\x94N12\x8c\x8e"; }),
-              1);  // the caption 02年12月
+    EXPECT_EQ(
+        std::count_if(texts.begin(), texts.end(), [&](const auto& t) { return t.text == caption; }),
+        1);
     EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
                             [&](const auto& t) { return t.format == kCellFormat; }),
               7 + 31);  // the weekday row and the days of December

@@ -71,7 +71,7 @@ class FaultSweep : public PluginTest, public testing::WithParamInterface<Step> {
   // A freshly loaded plug-in on a fresh simulated host, its module beside the settings file.
   void StartPlugin() {
     simulated_windows::ResetSimulation();
-    pluginState = kInitialPluginState;
+    pluginState = kInitialPluginState;  // as a freshly mapped image holds it, before its load
     host_sim::LoadPlugin();
     simulated_windows::SetModuleFilePath(host_sim::SimulatedModule(), HostPathOf("MEQ_QWA.dll"));
   }
@@ -152,9 +152,10 @@ class FaultSweep : public PluginTest, public testing::WithParamInterface<Step> {
           break;
         case Step::kTick: {
           // The timer falls due; its paint comes through the window, with a device context that
-          // reaches the invalidated memo only, as BeginPaint's does.
-          host.dc().SetClipBox(platform::ClipRegion::kSimple, pluginState.memoRect);
+          // reaches what the tick invalidated only, as BeginPaint's does.
           simulated_windows::SetPaintHandler(host.window(), [&] {
+            host.dc().SetClipBox(platform::ClipRegion::kSimple,
+                                 simulated_windows::Invalidations().back().rect);
             before = host.dc().state();
             host.Paint();
             after = host.dc().state();
@@ -172,17 +173,35 @@ class FaultSweep : public PluginTest, public testing::WithParamInterface<Step> {
       outcome.savedStatesKept = after.saveDepth == before.saveDepth;
       outcome.textColourWhite = after.textColour == kWhite;
       outcome.textColour = ColourName(after.textColour, before.textColour);
-      outcome.balloonKnown = pluginState.hostWindow == host.window();
-      outcome.firstTimerPeriod = pluginState.firstTimerPeriod;
       outcome.companions = std::filesystem::exists(dir() / "200301.MEQ") &&
                            std::filesystem::exists(dir() / "200302.MEQ");
+      // What the step left the plug-in knowing of the balloon shows at the next paint: a balloon
+      // it still knows is not looked up again, and a timer still on its first period is given
+      // its later one.
+      const int64_t lookups = simulated_windows::CountedWindowQueries().enumerations;
+      const size_t timerEvents = simulated_windows::TimerEvents().size();
       outcome.nextPicture = PictureOf(PaintNext());
-      // The plug-in takes the timer to run on the balloon, and it does.
-      outcome.timerAfterNext =
-          pluginState.hostWindow == host.window() && pluginState.timerActive == 1 &&
+      outcome.balloonKnown = simulated_windows::CountedWindowQueries().enumerations == lookups;
+      for (size_t i = timerEvents; i < simulated_windows::TimerEvents().size(); ++i) {
+        const simulated_windows::TimerEvent& event = simulated_windows::TimerEvents()[i];
+        if (event.kind == simulated_windows::TimerEventKind::kSet &&
+            event.window == host.window() && event.period == kLaterRefreshPeriodMs)
+          outcome.firstTimerPeriod = 1;
+      }
+      // After the next paint the timer runs on the balloon, and the plug-in takes it to: its
+      // unload, while the balloon is still open, stops that timer.
+      const bool timerRuns =
           simulated_windows::FindTimer(host.window(), kRefreshTimerId).has_value();
+      const size_t timerEventsBeforeUnload = simulated_windows::TimerEvents().size();
+      host_sim::UnloadPlugin();
+      bool stopped = false;
+      for (size_t i = timerEventsBeforeUnload; i < simulated_windows::TimerEvents().size(); ++i) {
+        const simulated_windows::TimerEvent& event = simulated_windows::TimerEvents()[i];
+        stopped = stopped || (event.kind == simulated_windows::TimerEventKind::kKill &&
+                              event.window == host.window() && event.id == kRefreshTimerId);
+      }
+      outcome.timerAfterNext = timerRuns && stopped;
     }
-    host_sim::UnloadPlugin();
     *leaks = {simulated_windows::LiveAllocations(), simulated_windows::LiveDrawingObjects(),
               simulated_windows::RefusedDeletions(), simulated_windows::OpenFiles()};
     return outcome;

@@ -7,7 +7,9 @@
 
 void PluginTest::SetUp() {
   simulated_windows::ResetSimulation();
-  pluginState = kInitialPluginState;  // as a freshly mapped image holds it
+  // The plug-in's variables as a freshly mapped image holds them, before its load notification:
+  // the simulated host's process keeps one image from test to test.
+  pluginState = kInitialPluginState;
   host_sim::LoadPlugin();
   std::string pattern = (std::filesystem::temp_directory_path() / "meq-test-XXXXXX").string();
   ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -47,4 +49,18 @@ void PluginTest::SaveAsEditor(const std::filesystem::path& path, std::string_vie
   std::filesystem::last_write_time(target, saveTime_);
   if (byRename)
     std::filesystem::rename(target, path);
+}
+
+void PluginTest::PaintMemoOnly(host_sim::BalloonHost& host, int64_t paints) {
+  // The memo text rectangle: the memo panel inset by 4, from x 180 to the content's right less
+  // 8, from its top plus 4 to its bottom less 8.
+  const platform::Rect& content = host.content();
+  host.dc().SetClipBox(platform::ClipRegion::kSimple,
+                       {180, content.top + 4, content.right - 8, content.bottom - 8});
+  simulated_windows::SetRecording(false);
+  for (int64_t paint = 0; paint < paints; ++paint)
+    host.Paint();
+  simulated_windows::SetRecording(true);
+  constexpr int32_t kFar = 1 << 27;  // a box around all that a device context can reach
+  host.dc().SetClipBox(platform::ClipRegion::kSimple, {-kFar, -kFar, kFar, kFar});
 }

@@ -27,6 +27,12 @@ class PluginTest : public ::testing::Test {
   // it, with a last-write time of its own: the file system's clock may not tick between two saves.
   void SaveAsEditor(const std::filesystem::path& path, std::string_view bytes, bool byRename);
 
+  // Paints the host's balloon `paints` times as the timer's paints come, through a device context
+  // that reaches the memo text alone (BeginPaint's after a tick): each draws the memo panel and
+  // its lines only, and moves the memo on as any paint does. Nothing is recorded; afterwards the
+  // host's device context clips nothing again. For reaching a line far down a long memo.
+  static void PaintMemoOnly(host_sim::BalloonHost& host, int64_t paints);
+
  private:
   std::filesystem::path dir_;
   std::filesystem::file_time_type saveTime_ =

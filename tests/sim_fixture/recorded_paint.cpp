@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "tests/oracles/cp932_text.h"
+#include "tests/oracles/japanese_texts.h"
+
 namespace recorded {
 
 std::vector<simulated_windows::Operation> OfKind(simulated_windows::OpKind kind) {
@@ -39,6 +42,13 @@ std::vector<DrawnText> MemoLines() {
       lines.push_back(text);
   }
   return lines;
+}
+
+std::vector<std::string> MemoLineTexts() {
+  std::vector<std::string> texts;
+  for (const DrawnText& line : MemoLines())
+    texts.push_back(line.text);
+  return texts;
 }
 
 namespace {
@@ -84,6 +94,22 @@ std::vector<DrawnText> DayCells(int32_t top) {
       cells.push_back(text);
   }
   return cells;
+}
+
+std::vector<std::string> Captions() {
+  std::vector<std::string> captions;
+  for (const DrawnText& text : Texts()) {
+    if (text.format == (platform::kDtSingleLine | platform::kDtCenter))
+      captions.push_back(text.text);
+  }
+  return captions;
+}
+
+bool OnlyTheMessage(const platform::Rect& content) {
+  const std::vector<simulated_windows::Operation>& ops = simulated_windows::Operations();
+  return ops.size() == 1 && ops[0].kind == simulated_windows::OpKind::kDrawText &&
+         ops[0].text == reference::Cp932(japanese::kNotRecognisedMessage) &&
+         ops[0].rect == content && ops[0].format == platform::kDtLeftTop;
 }
 
 platform::Colour TextColourOf(DayColour colour) {

@@ -25,6 +25,8 @@ std::vector<DrawnText> Texts();
 
 // The texts drawn through the memo panel's format (single line, no prefix, not centred).
 std::vector<DrawnText> MemoLines();
+// The bytes of each of them.
+std::vector<std::string> MemoLineTexts();
 
 // What the recorded paint put on the device context, one line per panel (its corners, the
 // colours of its pen and brush, and whether they were the host's) and per text (its bytes, its
@@ -36,6 +38,14 @@ Picture PaintedPicture();
 // The day numbers drawn in the day cells of a paint whose content rectangle began at `top`:
 // the cell texts below the weekday row, in the order drawn.
 std::vector<DrawnText> DayCells(int32_t top);
+
+// The captions drawn (the month shown, such as 02年12月), in the order drawn: one for each whole
+// paint of a month.
+std::vector<std::string> Captions();
+
+// Whether what was recorded is the not-recognised message alone, drawn over the whole content
+// rectangle, as a paint without a month draws it.
+bool OnlyTheMessage(const platform::Rect& content);
 
 // The text colour of a day cell of the colour named.
 platform::Colour TextColourOf(DayColour colour);
