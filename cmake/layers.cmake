@@ -2,7 +2,8 @@
 # (meq_layer_target) and the include check (cmake/check_layer_includes.cmake) are made from this
 # list. Includes point down only. Each layer gives:
 #   FOLDERS  the folders whose files it holds (the files directly in them), relative to the root;
-#   TARGET   the library that builds it, if it has one of its own;
+#   TARGET   the library that builds it, if it has one of its own (a layer without one builds
+#            within the layers that use it: their targets get its include folders);
 #   OWN      the include folders that its own files and the layers above it see ("." is the root);
 #   ABOVE    the include folders that only the layers above it see;
 #   USES     the layers below whose include folders its files see (its target links theirs);
@@ -25,12 +26,16 @@ meq_layer(calendar FOLDERS calendar TARGET meq_calendar ABOVE .
 # the backend that the build links. They build within a backend or the core, not on their own.
 meq_layer(platform_interface FOLDERS platform USES portable win32
           MAY "^platform/[^/]+$" "^platform/(portable|win32)/platform_abi\\.h$")
+# The Windows headers as the Win32 backend, the host toolkit and the Windows tests include them:
+# the one header of its folder, which includes the system's headers only.
+meq_layer(windows_headers FOLDERS win32_headers ABOVE win32_headers)
 # The backends: the Win32 one for the DLL, the portable one for the native builds.
 meq_layer(portable FOLDERS platform/portable TARGET meq_platform_portable
           OWN platform platform/portable
           MAY "^platform/[^/]+$" "^platform/portable/[^/]+$")
 meq_layer(win32 FOLDERS platform/win32 TARGET meq_platform_win32 OWN platform platform/win32
-          MAY "^platform/[^/]+$" "^platform/win32/[^/]+$")
+          USES windows_headers
+          MAY "^platform/[^/]+$" "^platform/win32/[^/]+$" "^win32_headers/windows_headers\\.h$")
 # The plug-in core, built once against platform/platform.h for the backend of the build.
 meq_layer(core FOLDERS plugin painting TARGET meq_core OWN . USES calendar portable win32
           MAY "^(calendar|plugin|painting)/[^/]+$" "^platform/[^/]+$")
@@ -39,8 +44,8 @@ meq_layer(host_sim FOLDERS host_sim TARGET meq_host_sim OWN . USES core
           MAY "^host_sim/[^/]+$" "^plugin/exports\\.h$" "^platform/[^/]+$"
               "^platform/portable/simulated_windows\\.h$")
 # The Win32 host toolkit of the try-out host program and the Windows tests.
-meq_layer(win32_host FOLDERS win32_host TARGET meq_win32_host OWN win32_host
-          MAY "^win32_host/[^/]+$")
+meq_layer(win32_host FOLDERS win32_host TARGET meq_win32_host OWN win32_host USES windows_headers
+          MAY "^win32_host/[^/]+$" "^win32_headers/windows_headers\\.h$")
 
 # The right answers that the tests and the fuzzers share: std::chrono, literal tables, published
 # data and plain models of their own, which use nothing of the code they judge. They build within
@@ -66,21 +71,28 @@ function(meq_layer_visible out layer)
   set(${out} ${folders} PARENT_SCOPE)
 endfunction()
 
+# Adds folders relative to the root to the target's include path.
+function(meq_layer_include_folders target visibility)
+  foreach(folder IN LISTS ARGN)
+    cmake_path(ABSOLUTE_PATH folder BASE_DIRECTORY ${PROJECT_SOURCE_DIR} NORMALIZE)
+    string(REGEX REPLACE "/$" "" folder "${folder}")
+    target_include_directories(${target} ${visibility} ${folder})
+  endforeach()
+endfunction()
+
 # Gives the layer's target its include folders and links it to the targets of the layers it
-# uses that this build has; it compiles only after the include check has passed.
+# uses that this build has; a layer it uses that has no target gives its include folders to
+# this one's, for its files and the layers above. It compiles only after the include check has
+# passed.
 function(meq_layer_target layer)
   set(target ${meq_layer_${layer}_TARGET})
-  foreach(visibility_field "PUBLIC;OWN" "INTERFACE;ABOVE")
-    list(GET visibility_field 0 visibility)
-    list(GET visibility_field 1 field)
-    foreach(folder IN LISTS meq_layer_${layer}_${field})
-      cmake_path(ABSOLUTE_PATH folder BASE_DIRECTORY ${PROJECT_SOURCE_DIR} NORMALIZE)
-      string(REGEX REPLACE "/$" "" folder "${folder}")
-      target_include_directories(${target} ${visibility} ${folder})
-    endforeach()
-  endforeach()
+  meq_layer_include_folders(${target} PUBLIC ${meq_layer_${layer}_OWN})
+  meq_layer_include_folders(${target} INTERFACE ${meq_layer_${layer}_ABOVE})
   foreach(used IN LISTS meq_layer_${layer}_USES)
-    if(TARGET ${meq_layer_${used}_TARGET})
+    if(NOT meq_layer_${used}_TARGET)
+      meq_layer_visible(folders ${used})
+      meq_layer_include_folders(${target} PUBLIC ${folders})
+    elseif(TARGET ${meq_layer_${used}_TARGET})
       target_link_libraries(${target} PUBLIC ${meq_layer_${used}_TARGET})
     endif()
   endforeach()

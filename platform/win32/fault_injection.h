@@ -5,7 +5,7 @@
 // contains none of this.
 #pragma once
 
-#include "win32_api.h"
+#include "windows_headers.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -3,7 +3,7 @@
 // the system.
 #pragma once
 
-#include "win32_api.h"
+#include "windows_headers.h"
 
 #include <cstddef>
 #include <cstdio>
