@@ -37,11 +37,34 @@ void Check(bool condition, const char* what);
 // Reports the finding and traps.
 [[noreturn]] void Fail(const std::string& what);
 
-// The invariants of the plug-in state: results are 0 or 1, a grid only with a path.
+// What a registration shows at once: it answers 0 or 1, no refresh timer runs any more, and the
+// plug-in keeps at most two heap blocks, the path and the month's grid.
 void CheckRegistration(int32_t result);
 // A paint returned 1 and left the device context as it found it (but for the text colour), with
-// no drawing object alive.
+// no drawing object alive but the host's own (`hostObjects` of them), and every timer it set
+// running on the window it was set on.
 void CheckPaint(int32_t result, const simulated_windows::DcState& before,
-                const simulated_windows::RecordingDeviceContext& dc);
+                const simulated_windows::RecordingDeviceContext& dc, int64_t hostObjects = 0);
+
+// A pen and a brush of the host's own, selected into its device context while it lives, as a
+// host that draws with them itself has them selected when it calls Draw; put back and deleted
+// when it goes. A paint must leave them selected and delete neither.
+class HostPenAndBrush {
+ public:
+  explicit HostPenAndBrush(simulated_windows::RecordingDeviceContext& dc);
+  ~HostPenAndBrush();
+  HostPenAndBrush(const HostPenAndBrush&) = delete;
+  HostPenAndBrush& operator=(const HostPenAndBrush&) = delete;
+
+  // Both are still selected and alive, and the recorded operations delete neither.
+  void CheckKept() const;
+
+ private:
+  simulated_windows::RecordingDeviceContext& dc_;
+  platform::DrawingObject pen_;
+  platform::DrawingObject brush_;
+  platform::DrawingObject displacedPen_;
+  platform::DrawingObject displacedBrush_;
+};
 
 }  // namespace fuzzing

@@ -1,6 +1,8 @@
 #include "fuzz/painted_picture.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -35,7 +37,6 @@ constexpr char kMessage[] =
 // lands on the device, the rectangle as passed, the colour, the format and the encoding, which is
 // code page 932 for every text but the memo's. A colour of kAnyColour is not compared.
 using Text = recorded::DrawnText;
-constexpr platform::Colour kAnyColour = 0xFFFFFFFFu;
 constexpr simulated_windows::TextEncoding kCp932 = simulated_windows::TextEncoding::kCp932;
 
 using Place = std::tuple<int32_t, int32_t, std::string_view>;
@@ -48,8 +49,8 @@ int32_t Wrapped(int64_t value) {
   return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value)));
 }
 
-platform::Colour WeekdayColour(int32_t weekday) {
-  return recorded::TextColourOf(WeekdayColourOf(weekday));
+platform::Colour WeekdayColour(int32_t weekday, const MonthLook& look) {
+  return weekday == 0 ? look.sunday : weekday == 6 ? look.saturday : look.weekday;
 }
 
 // The texts of the recorded operations, but the memo lines, in the order of their places.
@@ -92,7 +93,8 @@ void Compare(const std::vector<Text>& expected, Describe describe) {
   }
 }
 
-std::vector<Text> MonthPicture(int64_t year, int32_t month, const platform::Rect& content) {
+std::vector<Text> MonthPicture(int64_t year, int32_t month, const platform::Rect& content,
+                               const MonthLook& look) {
   std::vector<Text> expected;
   char caption[64];
   PrintfDateText(caption, sizeof caption, static_cast<int32_t>(year), month, 1, "", 0,
@@ -100,54 +102,174 @@ std::vector<Text> MonthPicture(int64_t year, int32_t month, const platform::Rect
   expected.push_back({caption,
                       platform::Rect{8, Wrapped(int64_t{content.top} + 4), 168,
                                      Wrapped(int64_t{content.bottom} - 4)},
-                      0, 0, recorded::TextColourOf(DayColour::kWhite), kCaptionFormat, kCp932});
+                      0, 0, look.caption, kCaptionFormat, kCp932});
   const platform::Rect cell{0, 0, 24, 18};
-  const reference::MonthLayout layout = reference::LayOutMonth(year, month, 0);
-  // Sunday in column 1: the weekday row names Sunday to Saturday.
+  const reference::MonthLayout layout = reference::LayOutMonth(year, month, look.weekStart);
+  // The weekday row names the days of the week from the first column's on.
   for (int32_t column = 1; column <= 7; ++column) {
-    expected.push_back({reference::kWeekdayNamesCp932[column - 1], cell, 4 + 24 * (column - 1),
-                        Wrapped(int64_t{content.top} + 18), WeekdayColour(column - 1), kCellFormat,
-                        kCp932});
+    const int32_t weekday = (look.weekStart + column - 1) % 7;
+    expected.push_back({reference::kWeekdayNamesCp932[weekday], cell, 4 + 24 * (column - 1),
+                        Wrapped(int64_t{content.top} + 18), WeekdayColour(weekday, look),
+                        kCellFormat, kCp932});
   }
-  const bool published = reference::IsInHolidayTable(year);
   int64_t place = (layout.firstRow - 1) * 7 + (layout.firstColumn - 1);
   for (int32_t day = 1; day <= layout.dayCount; ++day, ++place) {
     const int64_t row = place / 7 + 1;
     const int64_t column = place % 7 + 1;
+    const platform::Colour colour =
+        static_cast<size_t>(day) <= look.days.size() ? look.days[day - 1] : kAnyColour;
     expected.push_back({std::to_string(day), cell, static_cast<int32_t>(4 + 24 * (column - 1)),
-                        Wrapped(int64_t{content.top} + 18 + 18 * row),
-                        published
-                            ? recorded::TextColourOf(reference::DayCellColour2002(year, month, day))
-                            : kAnyColour,
-                        kCellFormat, kCp932});
+                        Wrapped(int64_t{content.top} + 18 + 18 * row), colour, kCellFormat,
+                        kCp932});
   }
   std::sort(expected.begin(), expected.end(),
             [](const Text& a, const Text& b) { return PlaceOf(a) < PlaceOf(b); });
   return expected;
 }
 
+std::string DescribeMonth(int64_t year, int32_t month) {
+  return "the paint of " + std::to_string(year) + "-" + std::to_string(month);
+}
+
+// The pen or brush that a paint made, by its handle: the colour it was made with. Handles are
+// handed out again once deleted, so the record is read in order, each creation replacing what
+// the handle named before.
+struct MadeObject {
+  simulated_windows::OpKind made;
+  platform::Colour colour;
+};
+
+std::string Corners(const platform::Rect& rect) {
+  return "(" + std::to_string(rect.left) + ", " + std::to_string(rect.top) + ", " +
+         std::to_string(rect.right) + ", " + std::to_string(rect.bottom) + ")";
+}
+
 }  // namespace
 
+// FNV-1a over every field of the texts that the recorded operations drew, but the memo lines,
+// in the order drawn.
+uint64_t DigestOfTexts() {
+  uint64_t digest = 14695981039346656037u;
+  const auto add = [&digest](const void* bytes, size_t size) {
+    for (size_t i = 0; i < size; ++i)
+      digest = (digest ^ static_cast<const uint8_t*>(bytes)[i]) * 1099511628211u;
+  };
+  for (const simulated_windows::Operation& op : simulated_windows::Operations()) {
+    if (op.kind != simulated_windows::OpKind::kDrawText || op.format == kMemoLineFormat)
+      continue;
+    const int32_t fields[] = {op.rect.left,
+                              op.rect.top,
+                              op.rect.right,
+                              op.rect.bottom,
+                              op.state.originX,
+                              op.state.originY,
+                              static_cast<int32_t>(op.state.textColour),
+                              static_cast<int32_t>(op.format),
+                              static_cast<int32_t>(op.encoding),
+                              static_cast<int32_t>(op.text.size())};
+    add(fields, sizeof fields);
+    add(op.text.data(), op.text.size());
+  }
+  return digest;
+}
+
+MonthLook DefaultLook(int64_t year, int32_t month) {
+  MonthLook look;
+  if (reference::IsInHolidayTable(year)) {
+    const int32_t days = reference::DaysInMonth(year, month);
+    for (int32_t day = 1; day <= days; ++day)
+      look.days.push_back(recorded::TextColourOf(reference::DayCellColour2002(year, month, day)));
+  }
+  return look;
+}
+
+void CheckPaintedMonth(int64_t year, int32_t month, const platform::Rect& content,
+                       const MonthLook& look) {
+  Compare(MonthPicture(year, month, content, look), [&] { return DescribeMonth(year, month); });
+}
+
 void CheckPaintedMonth(int64_t year, int32_t month, const platform::Rect& content) {
-  // The memo fuzzer paints one month in one rectangle hundreds of times over.
   static int64_t lastYear = 0;
   static int32_t lastMonth = 0;
   static platform::Rect lastContent{};
   static std::vector<Text> picture;
+  // The digest of the texts of the last paint that matched the picture: a paint whose texts
+  // have the same digest drew the same texts in the same order, and matches too.
+  static std::optional<uint64_t> matched;
   if (year != lastYear || month != lastMonth || !SameRect(content, lastContent) ||
       picture.empty()) {
-    picture = MonthPicture(year, month, content);
+    picture = MonthPicture(year, month, content, DefaultLook(year, month));
     lastYear = year;
     lastMonth = month;
     lastContent = content;
+    matched.reset();
   }
-  Compare(picture,
-          [&] { return "the paint of " + std::to_string(year) + "-" + std::to_string(month); });
+  const uint64_t digest = DigestOfTexts();
+  if (matched == digest)
+    return;
+  Compare(picture, [&] { return DescribeMonth(year, month); });
+  matched = digest;
 }
 
 void CheckPaintedMessage(const platform::Rect& content) {
   Compare({{kMessage, content, 0, 0, kAnyColour, platform::kDtLeftTop, kCp932}},
           [] { return std::string("the message"); });
+}
+
+void CheckPaintedPanels(const platform::Rect& content, bool memoOnly, const PanelColours& colours) {
+  using simulated_windows::OpKind;
+  const int32_t bottom = Wrapped(int64_t{content.bottom} - 4);
+  struct Panel {
+    const char* name;
+    platform::Rect corners;
+    platform::Colour outline;
+  };
+  std::vector<Panel> expected = {{"the memo panel",
+                                  {176, content.top, Wrapped(int64_t{content.right} - 4), bottom},
+                                  colours.memoOutline}};
+  if (!memoOnly)
+    expected.push_back(
+        {"the calendar panel", {8, content.top, 168, bottom}, colours.calendarOutline});
+  std::map<platform::DrawingObject, MadeObject> made;
+  size_t drawn = 0;
+  const char* const paint = memoOnly ? "a paint of the memo alone" : "a whole paint";
+  for (const simulated_windows::Operation& op : simulated_windows::Operations()) {
+    if (op.kind == OpKind::kCreatePen || op.kind == OpKind::kCreateSolidBrush) {
+      if (op.object != nullptr)
+        made[op.object] = {op.kind, op.colour};
+      continue;
+    }
+    // The boxes of today's frame and of the memo's marks are drawn in their cells.
+    if (op.kind != OpKind::kRoundRect || op.state.originX != 0 || op.state.originY != 0)
+      continue;
+    if (drawn == expected.size())
+      Fail(std::string(paint) + " drew a panel too many at " + Corners(op.rect));
+    const Panel& panel = expected[drawn++];
+    if (!SameRect(op.rect, panel.corners) || op.args[0] != 12 || op.args[1] != 12)
+      Fail(std::string(paint) + ": " + panel.name + " drawn at " + Corners(op.rect) +
+           " instead of " + Corners(panel.corners));
+    const auto pen = made.find(op.state.pen);
+    const auto brush = made.find(op.state.brush);
+    if (pen == made.end() || pen->second.made != OpKind::kCreatePen ||
+        pen->second.colour != panel.outline)
+      Fail(std::string(paint) + ": " + panel.name + " not outlined in a pen of its own colour");
+    if (brush == made.end() || brush->second.made != OpKind::kCreateSolidBrush ||
+        brush->second.colour != colours.fill)
+      Fail(std::string(paint) + ": " + panel.name + " not filled with a brush of its own colour");
+  }
+  if (drawn != expected.size())
+    Fail(std::string(paint) + ": " + expected[drawn].name + " not drawn");
+}
+
+void CheckNothingButMemoLines() {
+  const std::vector<Text> drawn = DrawnTexts();
+  if (!drawn.empty())
+    Fail("a paint of the memo alone drew " + std::to_string(drawn.size()) +
+         " texts besides the memo lines");
+}
+
+reference::Memo ReferenceMemo(const std::string& file) {
+  return reference::ReadMemo(file);
 }
 
 }  // namespace fuzzing

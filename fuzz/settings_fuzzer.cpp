@@ -1,20 +1,35 @@
 // Settings files of any bytes and any length. Each input is read as the text of the settings
 // file and compared with the reference reading (tests/oracles/settings_reference.h); then it is
-// written as MEQ_QWA.ini beside the simulated plug-in's module, a month is painted, and the
-// settings that paint was made with must be the reference's again, the file closed and nothing
-// leaked.
+// written as MEQ_QWA.ini beside the simulated plug-in's module, and months are painted through a
+// device context that holds a pen and a brush of the host's: May 2009 and the months of the
+// first and the last date off that the file names. The settings of each paint must be the
+// reference's again, and its picture the one the reference makes of the month
+// (fuzz/painted_picture.h): the week start, the colours, and every day's colour by the user's
+// days off and the holidays of the rules chosen, the 2002 rules in the published years
+// (tests/oracles/holiday_reference.h) or the current law in every year
+// (tests/oracles/current_law_reference.h). Then the file is written again at the same size, its
+// bytes reversed, with a new last-write time: the next paint must be made with the settings of
+// the new bytes. The file is closed after each paint, never written, and nothing leaks.
 //
 // Input: the whole input is the file.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "fuzz/fuzz_support.h"
+#include "fuzz/painted_picture.h"
 #include "plugin/exports.h"
 #include "plugin/settings_file.h"
+#include "tests/oracles/calendar_reference.h"
+#include "tests/oracles/current_law_reference.h"
+#include "tests/oracles/holiday_reference.h"
+#include "tests/oracles/month_colours.h"
 #include "tests/oracles/settings_reference.h"
+#include "tests/sim_fixture/recorded_paint.h"
 
 namespace {
 
@@ -58,6 +73,124 @@ void Compare(const CalendarSettings& got, const reference::Settings& expected, c
                   "; the reference: " + Describe(expected));
 }
 
+constexpr char kSettingsName[] = "plugins_MEQ_QWA.ini";
+constexpr platform::Rect kContent{0, 0, 420, 160};
+
+platform::Colour ChosenOr(const reference::Settings& settings, const char* key,
+                          platform::Colour fallback) {
+  const auto chosen = settings.colours.find(key);
+  return chosen == settings.colours.end() ? fallback : chosen->second;
+}
+
+platform::Colour Default(DayColour colour) {
+  return recorded::TextColourOf(colour);
+}
+
+// The picture the settings make of a month: the user's days off in the holiday colour whatever
+// the rules; then the holidays of the rules chosen, where they are known; then the day of week.
+fuzzing::MonthLook LookOf(const reference::Settings& settings, int64_t year, int32_t month) {
+  fuzzing::MonthLook look;
+  look.weekStart = settings.weekStart;
+  look.caption = ChosenOr(settings, "caption", Default(DayColour::kWhite));
+  look.sunday = ChosenOr(settings, "sunday", Default(DayColour::kRed));
+  look.saturday = ChosenOr(settings, "saturday", Default(DayColour::kBlue));
+  look.weekday = ChosenOr(settings, "weekday", Default(DayColour::kWhite));
+  const platform::Colour holiday = ChosenOr(settings, "holiday", Default(DayColour::kRed));
+  const platform::Colour substitute = ChosenOr(settings, "substitute", Default(DayColour::kGreen));
+  const int32_t days = reference::DaysInMonth(year, month);
+  for (int32_t day = 1; day <= days; ++day) {
+    const int32_t weekday = reference::Weekday(year, month, day);
+    const platform::Colour ofWeekday = weekday == 0   ? look.sunday
+                                       : weekday == 6 ? look.saturday
+                                                      : look.weekday;
+    const bool dayOff =
+        settings.everyYear.count({month, day}) != 0 ||
+        settings.dates.count(static_cast<int32_t>(*reference::DayNumber(year, month, day))) != 0;
+    platform::Colour colour = fuzzing::kAnyColour;
+    if (dayOff) {
+      colour = holiday;
+    } else if (settings.currentLaw) {
+      switch (reference::LawDayOf(year, month, day)) {
+        case reference::LawDay::kNational:
+        case reference::LawDay::kBetweenHolidays:
+          colour = holiday;
+          break;
+        case reference::LawDay::kSubstitute:
+          colour = substitute;
+          break;
+        case reference::LawDay::kOrdinary:
+          colour = ofWeekday;
+          break;
+      }
+    } else if (reference::IsInHolidayTable(year)) {
+      const reference::Holiday2002 rules = reference::HolidayOf2002(year, month, day);
+      colour = rules.code != reference::kNoHoliday ? holiday
+               : rules.substitute                  ? substitute
+                                                   : ofWeekday;
+    }
+    look.days.push_back(colour);
+  }
+  return look;
+}
+
+fuzzing::PanelColours PanelsOf(const reference::Settings& settings) {
+  // A chosen panel colour is both panels' fill and outline; without one they are black, the
+  // memo's outlined in white.
+  constexpr platform::Colour kBlack = platform::Rgb(0, 0, 0);
+  return {ChosenOr(settings, "panel", kBlack),
+          ChosenOr(settings, "panel", Default(DayColour::kWhite)),
+          ChosenOr(settings, "panel", kBlack)};
+}
+
+struct Month {
+  int64_t year;
+  int32_t month;
+  bool operator==(const Month&) const = default;
+};
+
+// May 2009, and the months of the first and the last date off of the file.
+std::vector<Month> MonthsToPaint(const reference::Settings& settings) {
+  std::vector<Month> months = {{2009, 5}};
+  if (!settings.dates.empty()) {
+    for (const int32_t dayNumber : {*settings.dates.begin(), *settings.dates.rbegin()}) {
+      const reference::Date date = reference::FromDayNumber(dayNumber);
+      const Month month{date.year, date.month};
+      if (std::find(months.begin(), months.end(), month) == months.end())
+        months.push_back(month);
+    }
+  }
+  return months;
+}
+
+std::string Registered(const Month& month) {
+  char path[32];
+  std::snprintf(path, sizeof path, "memo\\%04lld%02d.MEQ", static_cast<long long>(month.year),
+                month.month);
+  return path;
+}
+
+// One paint of the registered month through the host's device context, with its settings and
+// picture compared with the reference's.
+void PaintAndCompare(simulated_windows::RecordingDeviceContext& dc,
+                     const fuzzing::HostPenAndBrush& objects, const Month& month,
+                     const reference::Settings& expected, const std::string& file,
+                     const char* how) {
+  simulated_windows::SetRecording(true);
+  simulated_windows::ClearOperations();
+  const simulated_windows::DcState before = dc.state();
+  fuzzing::CheckPaint(Draw(dc.handle(), kContent), before, dc, 2);
+  objects.CheckKept();
+  Compare(SettingsInForce(), expected, how);
+  fuzzing::CheckPaintedMonth(month.year, month.month, kContent,
+                             LookOf(expected, month.year, month.month));
+  fuzzing::CheckPaintedPanels(kContent, false, PanelsOf(expected));
+  simulated_windows::SetRecording(false);
+  fuzzing::Check(simulated_windows::OpenFiles() == 0,
+                 "the settings file is closed after the paint");
+  fuzzing::Check(fuzzing::ReadSandboxFile(kSettingsName) == file,
+                 "the settings file is never written");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -73,16 +206,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The file beside the module, as a paint finds it.
   fuzzing::StartIteration();
   simulated_windows::SetModuleFilePath(host_sim::SimulatedModule(), "plugins\\MEQ_QWA.dll");
-  fuzzing::WriteSandboxFile("plugins_MEQ_QWA.ini", file);
-  fuzzing::CheckRegistration(RegistTargetFile("memo\\200905.MEQ"));
-  simulated_windows::RecordingDeviceContext dc;
-  const simulated_windows::DcState before = dc.state();
-  fuzzing::CheckPaint(Draw(dc.handle(), {0, 0, 420, 160}), before, dc);
-  Compare(SettingsInForce(), expected, "the file at a paint");
-  fuzzing::Check(simulated_windows::OpenFiles() == 0,
-                 "the settings file is closed after the paint");
-  fuzzing::Check(fuzzing::ReadSandboxFile("plugins_MEQ_QWA.ini") == file,
-                 "the settings file is never written");
+  fuzzing::WriteSandboxFile(kSettingsName, file);
+  {
+    simulated_windows::RecordingDeviceContext dc;
+    const fuzzing::HostPenAndBrush objects(dc);
+    Month shown{};
+    for (const Month& month : MonthsToPaint(expected)) {
+      const int32_t result = RegistTargetFile(Registered(month).c_str());
+      fuzzing::CheckRegistration(result);
+      fuzzing::Check(result == 1, "the month registers");
+      shown = month;
+      PaintAndCompare(dc, objects, shown, expected, file, "the file at a paint");
+    }
+    // Saved again at the same size, with a new last-write time.
+    const std::string rewritten(file.rbegin(), file.rend());
+    fuzzing::WriteSandboxFile(kSettingsName, rewritten);
+    PaintAndCompare(dc, objects, shown, reference::ReadSettings(rewritten), rewritten,
+                    "the file rewritten at the same size, at the next paint");
+  }
   fuzzing::EndIteration();
   return 0;
 }
