@@ -10,7 +10,9 @@
 // texts with what snprintf writes from the styles' printf formats
 // (tests/oracles/printf_date_text.h). The fuzzed values are mostly far outside the years people
 // use, so each one is also folded into years 1 to 9999, and into the published years 1970 to
-// 2050, and checked once more.
+// 2050, and checked once more. The texts are also made of a date whose public fields hold any
+// values, negative years and years past 9999 among them, as the styles' printf formats write
+// them.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -310,6 +312,46 @@ void ExerciseDate(CalendarDate& date, FuzzedDataProvider& input) {
   fuzzing::Check(IsValid(stepped) || IsInvalidState(stepped), "FirstOfMonth ends in a state");
 }
 
+// A date whose fields were written with any values: Format writes what the styles' printf
+// formats write of its year, month and day (the short styles the remainder of the year's
+// division by 100, with its sign); WeekdayName names its day of week, "？" for one outside 0 to
+// 6; and with a day number below 0 it is no date, so its week ordinal is 0.
+void CheckAnyFields(FuzzedDataProvider& input) {
+  CalendarDate date(-1);
+  // Mostly years around year 0, where the sign and the short year's remainder change.
+  date.year = input.ConsumeBool() ? input.ConsumeIntegralInRange<int32_t>(-20000, 20000)
+                                  : input.ConsumeIntegral<int32_t>();
+  date.month = input.ConsumeIntegral<int32_t>();
+  date.day = input.ConsumeIntegral<int32_t>();
+  date.dayOfWeek = input.ConsumeIntegralInRange<int32_t>(-2, 8);
+  date.dayNumber = -1 - input.ConsumeIntegralInRange<int32_t>(0, 1 << 20);
+  const char* weekday = date.dayOfWeek >= 0 && date.dayOfWeek <= 6
+                            ? reference::kWeekdayNamesCp932[date.dayOfWeek]
+                            : kUnknownWeekdayName;
+  char name[kWeekdayNameBufferSize];
+  fuzzing::Check(std::strcmp(date.WeekdayName(name), weekday) == 0,
+                 "WeekdayName names the day of week of any fields");
+  fuzzing::Check(date.WeekOfMonthOrdinal() == 0, "a date with a negative day number has no week");
+  auto text = std::make_unique<char[]>(kDateTextBufferSize);
+  for (int32_t style = -1; style <= 11; ++style) {
+    for (int32_t zeroPad : {0, 1}) {
+      const char separator = input.ConsumeIntegral<char>();
+      std::memset(text.get(), 'x', kDateTextBufferSize);
+      date.Format(text.get(), style, zeroPad, separator);
+      char printed[kDateTextBufferSize];
+      std::memset(printed, 'x', sizeof printed);
+      PrintfDateText(printed, kDateTextBufferSize, date.year, date.month, date.day, weekday, 0,
+                     style, zeroPad, separator);
+      if (std::memcmp(text.get(), printed, sizeof printed) != 0)
+        fuzzing::Fail("Format of the fields " + std::to_string(date.year) + "-" +
+                      std::to_string(date.month) + "-" + std::to_string(date.day) + " in style " +
+                      std::to_string(style) + (zeroPad != 0 ? " padded" : "") + " writes " +
+                      std::string(text.get(), strnlen(text.get(), kDateTextBufferSize)) +
+                      ", printf " + std::string(printed, strnlen(printed, sizeof printed)));
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -392,6 +434,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (layout)
       CheckGrid(grid, *layout);
   }
+  CheckAnyFields(input);
   SetUtcDateSource(nullptr);
   return 0;
 }
