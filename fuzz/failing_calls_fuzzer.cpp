@@ -18,7 +18,6 @@
 
 #include "fuzz/fuzz_support.h"
 #include "plugin/exports.h"
-#include "plugin/plugin_state.h"
 #include "plugin/refresh_timer.h"
 #include "tests/sim_fixture/recorded_paint.h"
 
@@ -141,7 +140,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   {
     host_sim::BalloonHost host(s.content);
     simulated_windows::FailCall(s.call, s.n, s.mode);
-    fuzzing::CheckRegistration(Register(s));
+    const int32_t registered = Register(s);
+    fuzzing::CheckRegistration(registered);
+    // The path names a month: the registration answers 1 exactly when it made the month's grid.
+    recognised = registered == 1;
     // Two paints from the host, then ticks, each at the timer's later period, whose paints come
     // through the balloon window.
     const auto checkedPaint = [&] {
@@ -156,7 +158,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int tick = 0; tick < s.ticks; ++tick)
       simulated_windows::Advance(kLaterRefreshPeriodMs);
     simulated_windows::StopFailingCalls();
-    recognised = pluginState.monthGrid != nullptr;
     // Without faults, and with the files changed so that they are read again.
     WriteFiles(s);
     next = FaultFreePicture(s.content);
@@ -171,8 +172,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzing::Check(Register(s) == 1, "the month registers without faults");
   {
     host_sim::BalloonHost host(s.content);
+    // Without the month's grid the balloon shows the message, as for a name that is no month.
     if (!recognised)
-      ReleaseRegistration();
+      fuzzing::Check(RegistTargetFile("memo\\no month") == 1, "a name that is no month registers");
     for (int paint = 0; paint < (recognised ? kReferencePaints : 1); ++paint)
       references.push_back(FaultFreePicture(s.content));
   }

@@ -2,10 +2,11 @@
 // paths the rest is cut into (at 0x00 bytes) and how often each is painted.
 //
 // Every registration is compared with a reference parse of the path written out below: the
-// result, the kept path, the month of the grid and the companion files made in the sandbox; and
-// every paint with the picture of the month registered (fuzz/painted_picture.h): the caption,
-// the weekday row and the day cells, each text in its colour and place, or the message when the
-// path names no month.
+// result, the heap blocks it keeps (the path's copy and the month's grid, by their sizes) and the
+// companion files made in the sandbox; and every paint with the picture of the month registered
+// (fuzz/painted_picture.h): the caption, the weekday row and the day cells, each text in its
+// colour and place, or the message when the path names no month. The last registration is
+// painted once more at the end, so that its month shows even without paints of its own.
 //
 // First byte: bits 0-1 paints after each registration; bit 2 the (i % 3 + 1)-th allocation of
 // registration i fails (1 the path copy, 2 the grid, 3 the companion name); bit 3 the
@@ -25,7 +26,6 @@
 #include "fuzz/painted_picture.h"
 #include "plugin/exports.h"
 #include "plugin/plugin_state.h"
-#include "tests/oracles/calendar_reference.h"
 
 namespace {
 
@@ -141,27 +141,23 @@ void CheckAgainst(const Expected& expected, int32_t result, const std::string& p
   };
   if (result != expected.result)
     wrong("the result");
-  if (expected.keepsPath != (pluginState.targetPath != nullptr) ||
-      (expected.keepsPath && path != pluginState.targetPath)) {
+  // What the plug-in keeps shows on its heap: the path's copy and the month's grid.
+  const int64_t blocks = (expected.keepsPath ? 1 : 0) + (expected.hasGrid ? 1 : 0);
+  const int64_t bytes = (expected.keepsPath ? static_cast<int64_t>(path.size()) + 1 : 0) +
+                        (expected.hasGrid ? static_cast<int64_t>(sizeof(MonthGrid)) : 0);
+  if (simulated_windows::LiveAllocations() != blocks ||
+      simulated_windows::LiveAllocatedBytes() != bytes)
+    wrong("the heap blocks kept");
+  // A path that names no month is used for nothing that shows: only the copy itself tells that
+  // it was kept whole.
+  if (expected.keepsPath && !expected.hasGrid &&
+      (pluginState.targetPath == nullptr || path != pluginState.targetPath))
     wrong("the kept path");
-  }
-  const MonthGrid* grid = pluginState.monthGrid;
-  if (expected.hasGrid != (grid != nullptr))
-    wrong("whether there is a grid");
-  if (grid == nullptr)
-    return;
-  const reference::MonthLayout month = reference::LayOutMonth(expected.year, expected.month, 0);
-  if (grid->layoutMode != 0 || grid->weekStart != 0)
-    wrong("a month grid with Sunday first");
-  if (grid->firstDayNumber != month.firstDayNumber || grid->dayCount != month.dayCount)
-    wrong("the grid's month");
-  if (grid->firstRow != month.firstRow || grid->firstColumn != month.firstColumn)
-    wrong("the grid's first cell");
 }
 
 // What the paint drew: the month of the grid, or the message when there is none.
 void CheckPicture(const Expected& expected, const platform::Rect& content) {
-  if (pluginState.monthGrid == nullptr) {
+  if (!expected.hasGrid) {
     fuzzing::CheckPaintedMessage(content);
   } else {
     fuzzing::CheckPaintedMonth(expected.year, expected.month, content);
@@ -230,6 +226,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     simulated_windows::SetUtcDate(1995 + 5 * otherToday, otherToday, 10 + otherToday);
   SandboxModel sandbox(!singleByteCodePage);
   host_sim::BalloonHost host;
+  const auto paint = [&](const Expected& expected) {
+    const simulated_windows::DcState before = host.dc().state();
+    simulated_windows::SetRecording(true);
+    simulated_windows::ClearOperations();
+    fuzzing::CheckPaint(Draw(host.dc().handle(), host.content()), before, host.dc());
+    CheckPicture(expected, host.content());
+    simulated_windows::SetRecording(false);
+    simulated_windows::Advance(700);
+  };
+  Expected last;
   for (size_t i = 0; i < paths.size(); ++i) {
     const Allocation failing = failAllocation ? static_cast<Allocation>(i % 3 + 1) : kNone;
     const Expected expected = Reference(paths[i], !singleByteCodePage, failing);
@@ -241,16 +247,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzing::CheckRegistration(result);
     CheckAgainst(expected, result, paths[i]);
     sandbox.ExpectCompanions(expected.companions);
-    for (unsigned paint = 0; paint < paints; ++paint) {
-      const simulated_windows::DcState before = host.dc().state();
-      simulated_windows::SetRecording(true);
-      simulated_windows::ClearOperations();
-      fuzzing::CheckPaint(Draw(host.dc().handle(), host.content()), before, host.dc());
-      CheckPicture(expected, host.content());
-      simulated_windows::SetRecording(false);
-      simulated_windows::Advance(700);
-    }
+    for (unsigned n = 0; n < paints; ++n)
+      paint(expected);
+    last = expected;
   }
+  paint(last);
   sandbox.CheckWholeSandbox();
   fuzzing::EndIteration();
   return 0;
