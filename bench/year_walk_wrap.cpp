@@ -1,8 +1,8 @@
 // Puts the year-by-year walk in place of the closed-form day-number conversions, for measuring
 // a paint as it would cost with the walk. The conversions are inline functions of
-// calendar/calendar_date.h; paint_bench_walk compiles the calendar without inlining, so that each
-// conversion is a call of the function's weak out-of-line copy, and these strong definitions of
-// the same two symbols take its place at link time.
+// calendar/day_number.h (their formulas in calendar/day_count.h); paint_bench_walk compiles the
+// calendar without inlining, so that each conversion is a call of the function's weak out-of-line
+// copy, and these strong definitions of the same two symbols take its place at link time.
 #include <cstdint>
 
 #include "tests/oracles/year_walk.h"
