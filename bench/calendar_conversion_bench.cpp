@@ -1,13 +1,18 @@
 // Day-number conversions: the closed forms of the calendar model against std::chrono's civil
-// calendar (year_month_day to and from sys_days, moved to day number 1 = 1 January of year 1)
-// and against the year-by-year walk. All work on the same pre-generated random dates of the
-// years 1 to 9999, in two harnesses:
+// calendar (year_month_day to and from sys_days, moved to day number 1 = 1 January of year 1),
+// against a plain transcription of Neri and Schneider's date-to-number formula (for the years of
+// the samples only) and against the year-by-year walk. All work on the same pre-generated random
+// dates of the years 1 to 9999, in three harnesses:
 // - one call: one conversion per benchmark iteration, of the next sample;
-// - batch: a loop over an array of kBatchSize samples per benchmark iteration.
-// Both hand every result to DoNotOptimize, so that each conversion is done in full and none of
-// them is vectorised across samples. Each benchmark runs kRepetitions times, the repetitions of
-// all in a random order; after the runs, the ratios of the medians of CPU time per conversion,
-// each beside its goal.
+// - batch: a loop over an array of kBatchSize samples (64 KB, within L2) per benchmark iteration,
+//   each result handed to DoNotOptimize;
+// - sweep: a loop over all kSampleCount samples (1 MB, beyond L2) per benchmark iteration, every
+//   result folded into a checksum, as a caller that uses each result does. The checksum rotates
+//   before each result is added, which no compiler turns into a sum of vectors, so that here too
+//   each conversion is done on its own, as the plug-in does them, one date at a time.
+// None of the conversions is vectorised across samples. Each benchmark runs kRepetitions times,
+// the repetitions of all in a random order; after the runs, the ratios of the medians of CPU time
+// per conversion, each beside its goal.
 //
 //   calendar_conversion_bench                  the benchmarks and the ratios
 //   calendar_conversion_bench --instructions   one batch of each conversion in a function of its
@@ -15,6 +20,7 @@
 //                                              (tools/bench does that with --toggle-collect)
 #include <benchmark/benchmark.h>
 
+#include <bit>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -24,7 +30,7 @@
 #include <string>
 #include <vector>
 
-#include "calendar/calendar_date.h"
+#include "calendar/day_number.h"
 #include "tests/oracles/year_walk.h"
 
 namespace {
@@ -67,6 +73,20 @@ void ChronoDateFromDayNumber(int32_t dayNumber, int32_t& year, int32_t& month, i
   year = static_cast<int32_t>(static_cast<int>(date.year()));
   month = static_cast<int32_t>(static_cast<unsigned>(date.month()));
   day = static_cast<int32_t>(static_cast<unsigned>(date.day()));
+}
+
+// Neri and Schneider's day number of a date as their paper gives it, with nothing around it: no
+// check of the date, and 32-bit products, which hold for the years up to some 2.9 million. January
+// and February move to months 13 and 14 by arithmetic, without a branch that random dates would
+// mispredict.
+int32_t PlainNeriSchneiderDayNumberFromDate(int32_t year, int32_t month, int32_t day) {
+  const uint32_t janFeb = static_cast<uint32_t>(month) < 3 ? 1 : 0;
+  const uint32_t marchYear = static_cast<uint32_t>(year) - janFeb;
+  const uint32_t marchMonth = static_cast<uint32_t>(month) + 12 * janFeb;
+  const uint32_t centuries = marchYear / 100;
+  const uint32_t daysBeforeYear = 1461 * marchYear / 4 - centuries + centuries / 4;
+  const uint32_t daysBeforeMonth = (979 * marchMonth - 2919) / 32;
+  return static_cast<int32_t>(daysBeforeYear + daysBeforeMonth + static_cast<uint32_t>(day) - 306);
 }
 
 using ToNumber = int32_t (*)(int32_t, int32_t, int32_t);
@@ -116,6 +136,41 @@ void BatchToDate(const Sample* batch) {
   }
 }
 
+// Every sample's result, folded into one checksum; one date's fields are distinct bits of it.
+inline uint32_t Folded(uint32_t checksum, uint32_t value) {
+  return std::rotl(checksum, 1) + value;
+}
+inline uint32_t DateBits(int32_t year, int32_t month, int32_t day) {
+  return static_cast<uint32_t>(year) << 9 | static_cast<uint32_t>(month) << 5 |
+         static_cast<uint32_t>(day);
+}
+
+template <ToNumber convert>
+uint32_t SweepToNumber(const std::vector<Sample>& samples) {
+  uint32_t checksum = 0;
+  for (const Sample& s : samples)
+    checksum = Folded(checksum, static_cast<uint32_t>(convert(s.year, s.month, s.day)));
+  return checksum;
+}
+
+template <ToDate convert>
+uint32_t SweepToDate(const std::vector<Sample>& samples) {
+  uint32_t checksum = 0;
+  for (const Sample& s : samples) {
+    int32_t year = 0, month = 0, day = 0;
+    convert(s.dayNumber, year, month, day);
+    checksum = Folded(checksum, DateBits(year, month, day));
+  }
+  return checksum;
+}
+
+template <uint32_t (*sweep)(const std::vector<Sample>&)>
+void Sweeps(benchmark::State& state, const std::vector<Sample>& samples) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(sweep(samples));
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kSampleCount));
+}
+
 // Successive batches take successive slices of the samples.
 template <void (*batchOf)(const Sample*)>
 void Batches(benchmark::State& state, const std::vector<Sample>& samples) {
@@ -139,18 +194,26 @@ void Register(const std::string& name, Harness harness, const std::vector<Sample
 }
 
 struct Harnesses {
-  Harness oneCall, batch;
+  Harness oneCall, batch, sweep;
 };
 
-// Ours and chrono's in both harnesses; the walk takes some 10 microseconds a call, so one call
-// and one repetition of it are plenty beside them.
+// Ours and chrono's in all three harnesses, and the plain formula's where there is one; the walk
+// takes some 10 microseconds a call, so one call and one repetition of it are plenty beside them.
 void RegisterConversion(const std::string& conversion, Harnesses ours, Harnesses chrono,
-                        Harness walkOneCall, const std::vector<Sample>& samples) {
+                        const Harnesses* plain, Harness walkOneCall,
+                        const std::vector<Sample>& samples) {
   Register(conversion + "/one call/ours", ours.oneCall, samples, kRepetitions);
   Register(conversion + "/one call/chrono", chrono.oneCall, samples, kRepetitions);
   Register(conversion + "/one call/walk", walkOneCall, samples, 1);
   Register(conversion + "/batch/ours", ours.batch, samples, kRepetitions);
   Register(conversion + "/batch/chrono", chrono.batch, samples, kRepetitions);
+  Register(conversion + "/sweep/ours", ours.sweep, samples, kRepetitions);
+  Register(conversion + "/sweep/chrono", chrono.sweep, samples, kRepetitions);
+  if (plain != nullptr) {
+    Register(conversion + "/one call/plain", plain->oneCall, samples, kRepetitions);
+    Register(conversion + "/batch/plain", plain->batch, samples, kRepetitions);
+    Register(conversion + "/sweep/plain", plain->sweep, samples, kRepetitions);
+  }
 }
 
 // The console output as usual, and the median time per conversion of each benchmark.
@@ -190,6 +253,9 @@ __attribute__((noinline)) void CountOursToNumber(const Sample* batch) {
 __attribute__((noinline)) void CountChronoToNumber(const Sample* batch) {
   BatchToNumber<ChronoDayNumberFromDate>(batch);
 }
+__attribute__((noinline)) void CountPlainToNumber(const Sample* batch) {
+  BatchToNumber<PlainNeriSchneiderDayNumberFromDate>(batch);
+}
 __attribute__((noinline)) void CountOursToDate(const Sample* batch) {
   BatchToDate<DateFromDayNumber>(batch);
 }
@@ -205,30 +271,48 @@ int main(int argc, char** argv) {
     int32_t y = 0, m = 0, d = 0;
     DateFromDayNumber(s.dayNumber, y, m, d);
     if (DayNumberFromDate(s.year, s.month, s.day) != s.dayNumber || y != s.year || m != s.month ||
-        d != s.day || ChronoDayNumberFromDate(s.year, s.month, s.day) != s.dayNumber) {
+        d != s.day || ChronoDayNumberFromDate(s.year, s.month, s.day) != s.dayNumber ||
+        PlainNeriSchneiderDayNumberFromDate(s.year, s.month, s.day) != s.dayNumber) {
       std::fprintf(stderr, "conversions disagree on day number %d\n", s.dayNumber);
       return 1;
     }
   }
+  // The sweeps' checksums agree too, so that each sweep has done every conversion in full.
+  if (SweepToNumber<DayNumberFromDate>(samples) !=
+          SweepToNumber<ChronoDayNumberFromDate>(samples) ||
+      SweepToNumber<PlainNeriSchneiderDayNumberFromDate>(samples) !=
+          SweepToNumber<ChronoDayNumberFromDate>(samples) ||
+      SweepToDate<DateFromDayNumber>(samples) != SweepToDate<ChronoDateFromDayNumber>(samples)) {
+    std::fprintf(stderr, "the sweeps' checksums disagree\n");
+    return 1;
+  }
   if (argc == 2 && std::strcmp(argv[1], "--instructions") == 0) {
     CountOursToNumber(samples.data());
     CountChronoToNumber(samples.data());
+    CountPlainToNumber(samples.data());
     CountOursToDate(samples.data());
     CountChronoToDate(samples.data());
     std::printf("%zu conversions each\n", kBatchSize);
     return 0;
   }
 
+  const Harnesses plainToNumber{OneCallToNumber<PlainNeriSchneiderDayNumberFromDate>,
+                                Batches<BatchToNumber<PlainNeriSchneiderDayNumberFromDate>>,
+                                Sweeps<SweepToNumber<PlainNeriSchneiderDayNumberFromDate>>};
   RegisterConversion(
       "DayNumberFromDate",
-      {OneCallToNumber<DayNumberFromDate>, Batches<BatchToNumber<DayNumberFromDate>>},
-      {OneCallToNumber<ChronoDayNumberFromDate>, Batches<BatchToNumber<ChronoDayNumberFromDate>>},
-      OneCallToNumber<WalkedDayNumberFromDate>, samples);
+      {OneCallToNumber<DayNumberFromDate>, Batches<BatchToNumber<DayNumberFromDate>>,
+       Sweeps<SweepToNumber<DayNumberFromDate>>},
+      {OneCallToNumber<ChronoDayNumberFromDate>, Batches<BatchToNumber<ChronoDayNumberFromDate>>,
+       Sweeps<SweepToNumber<ChronoDayNumberFromDate>>},
+      &plainToNumber, OneCallToNumber<WalkedDayNumberFromDate>, samples);
   RegisterConversion(
       "DateFromDayNumber",
-      {OneCallToDate<DateFromDayNumber>, Batches<BatchToDate<DateFromDayNumber>>},
-      {OneCallToDate<ChronoDateFromDayNumber>, Batches<BatchToDate<ChronoDateFromDayNumber>>},
-      OneCallToDate<WalkedDateFromDayNumber>, samples);
+      {OneCallToDate<DateFromDayNumber>, Batches<BatchToDate<DateFromDayNumber>>,
+       Sweeps<SweepToDate<DateFromDayNumber>>},
+      {OneCallToDate<ChronoDateFromDayNumber>, Batches<BatchToDate<ChronoDateFromDayNumber>>,
+       Sweeps<SweepToDate<ChronoDateFromDayNumber>>},
+      nullptr, OneCallToDate<WalkedDateFromDayNumber>, samples);
 
   // The repetitions of all benchmarks in a random order, so that a change in the machine's load
   // falls on ours and chrono's alike; flags on the command line come after and win.
@@ -243,11 +327,14 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 
+  // The same goals in every harness. Beside them, the date-to-number conversion, with its check
+  // of the date's range, takes no longer than the plain formula, which has none.
   std::printf("\nRatios of the median CPU time per conversion:\n");
-  for (const char* harness : {"one call", "batch"}) {
+  for (const char* harness : {"one call", "batch", "sweep"}) {
     const std::string to = std::string("DayNumberFromDate/") + harness;
     const std::string from = std::string("DateFromDayNumber/") + harness;
     PrintRatio(reporter, to + "/ours", to + "/chrono", "goal <= 0.95");
+    PrintRatio(reporter, to + "/ours", to + "/plain", "goal <= 1.00");
     PrintRatio(reporter, from + "/ours", from + "/chrono", "goal <= 0.85");
   }
   PrintRatio(reporter, "DayNumberFromDate/one call/walk", "DayNumberFromDate/one call/ours",

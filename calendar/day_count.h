@@ -4,7 +4,8 @@
 // 1 March, so that the leap day is the last day of its year and the months from March on have a
 // fixed pattern of lengths. Each intermediate value carries its range over the whole domain of
 // its formula; every value stays within its unsigned type, so no step overflows or wraps, but
-// where adding all ones takes 1 off or adding a two's complement subtracts.
+// where adding all ones takes 1 off or adding a two's complement subtracts, and where the day 0 of
+// a month of year 0 lies below day number 0.
 #pragma once
 
 #include <cstdint>
@@ -24,24 +25,52 @@ constexpr uint32_t kLastYearOfTheDayNumbers = 5879611;
 constexpr int64_t kYearsPerCycle = 400;
 constexpr int64_t kDaysPerCycle = 146097;
 
+// All ones (-1) for January and February, which count with the year before; else 0: the sign of
+// month - 3, for a month 1 to 12.
+constexpr uint32_t JanuaryOrFebruary(uint32_t month) {
+  return static_cast<uint32_t>(static_cast<int32_t>(month - 3) >> 31);
+}
+
+// The year of a month counted from 1 March: the year before for January and February (all ones
+// take 1 off).
+constexpr uint32_t MarchYear(uint32_t year, uint32_t month) {
+  return year + JanuaryOrFebruary(month);
+}
+
+// The days from 1 March to the 1st of each month 1 to 12, in a year that begins on 1 March: the
+// values of Neri and Schneider's (979 * m - 2919) / 32 for m = 3 (March) to 14 (February).
+inline constexpr uint16_t kDaysFromMarchToMonth[13] = {0,   306, 337, 0,   31,  61, 92,
+                                                       122, 153, 184, 214, 245, 275};
+static_assert([] {
+  for (uint32_t month = 1; month <= 12; ++month) {
+    const uint32_t fromMarch = month < 3 ? month + 12 : month;
+    if (kDaysFromMarchToMonth[month] != (979 * fromMarch - 2919) / 32)
+      return false;
+  }
+  return true;
+}());
+
 // The day number of day 0 of a month, the day before its 1st: the day number of (year, month,
 // day) is this plus day. The formula is Neri and Schneider's ("Euclidean affine functions and
-// applications to calendar algorithms", 2021). Domain: year 1 to kLastYearOfTheDayNumbers, month 1
-// to 12. Range: 0 (the day before 1 January of year 1) to 2147483789 (day 0 of December 5879611),
-// which exceeds the 32-bit day numbers for the months after July of the last year but still fits 32
-// unsigned bits, also with any day of the month added.
+// applications to calendar algorithms", 2021), with their month term looked up in
+// kDaysFromMarchToMonth, which takes fewer instructions than working it out. Domain: month 1 to
+// 12 of a year whose MarchYear is 0 to kLastYearOfTheDayNumbers: the years 1 to
+// kLastYearOfTheDayNumbers, and beside them March to December of year 0 and January and February
+// of the year after the last. Range: 0 (the day before 1 January of year 1) to 2147483851 (day 0
+// of February 5879612), which exceeds the 32-bit day numbers for the months after July of the last
+// year but still fits 32 unsigned bits, also with any day of the month added; for March to
+// December of year 0, before day number 0, 306 to 31 below 0, which the last subtraction wraps
+// to 32 bits (exact modulo 2^32, as the count of the dates outside the domain is).
 constexpr uint32_t DayNumberOfDayZero(uint32_t year, uint32_t month) {
-  // All ones (-1) for January and February, which count with the year before; else 0.
-  const uint32_t janFeb = month < 3 ? ~0u : 0u;
-  const uint32_t marchYear = year + janFeb;           // [0, 5879611]: all ones take 1 off
-  const uint32_t marchMonth = month + (janFeb & 12);  // [3, 14]: 3 = March .. 14 = February
+  const uint32_t marchYear = MarchYear(year, month);  // [0, 5879611]
   const uint32_t centuries = marchYear / 100;         // [0, 58796]
   const uint32_t julianDays =  // [0, 2147488914]: 365 * marchYear + marchYear / 4
       static_cast<uint32_t>(uint64_t{marchYear} * 1461 / 4);
   const uint32_t daysBeforeYear = julianDays - centuries + centuries / 4;  // [0, 2147483820]
-  const uint32_t daysBeforeMonth = (979 * marchMonth - 2919) / 32;         // [0, 337]
-  const uint32_t sinceMarchOfYearZero = daysBeforeYear + daysBeforeMonth;  // [306, 2147484095]
-  return sinceMarchOfYearZero - kDaysFromMarchOfYearZero;                  // [0, 2147483789]
+  const uint32_t daysBeforeMonth = kDaysFromMarchToMonth[month];           // [0, 337]
+  const uint32_t sinceMarchOfYearZero = daysBeforeYear + daysBeforeMonth;  // [0, 2147484157]
+  // [0, 2147483851], or [2^32 - 306, 2^32 - 31] for March to December of year 0.
+  return sinceMarchOfYearZero - kDaysFromMarchOfYearZero;
 }
 
 struct CivilDate {
@@ -68,8 +97,8 @@ struct CivilDate {
 //   loses over the whole domain, so that e lies between 0 and 0.2 and the year is exact.
 // - Month and day. 2141 * 1461 / 4 * g, plus 512 * (year % 4) for the quarter days, plus
 //   kMonthAndDayOffset, is 2141 * dayOfYear + 197698 to 197873: Neri and Schneider's
-//   month-and-day value (as in DayNumberOfDayZero), whose month (bits 16 up, 3 = March .. 14 =
-//   February) and day (low 16 bits / 2141) come out right for any offset from 197657 to 197913.
+//   month-and-day value (the inverse of their month term), whose month (bits 16 up, 3 = March .. 14
+//   = February) and day (low 16 bits / 2141) come out right for any offset from 197657 to 197913.
 // The century count and the day of the month are exact divisions by multiplication over their
 // whole ranges; the exhaustive test of every day number checks the whole.
 constexpr uint32_t kEndYear = 400u * 14700u;                 // 5880000
@@ -84,6 +113,18 @@ constexpr uint32_t kMarchMonthOfJanuary = 13;
 // Day 0 of March 5880000 is 29 February; the date-to-number formula holds there too, just past its
 // domain, within 32 bits.
 static_assert(DayNumberOfDayZero(kEndYear, 3) == kEndDayNumber);
+
+// The month 1 to 12 of a month 3 (March) to 14 (February) of a year that begins on 1 March:
+// marchMonth - 12 from January on, looked up rather than worked out, which saves the
+// conversion three instructions.
+inline constexpr uint8_t kMonthOfMarchMonth[15] = {0, 0, 0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1, 2};
+static_assert([] {
+  for (uint32_t marchMonth = 3; marchMonth <= 14; ++marchMonth) {
+    if (kMonthOfMarchMonth[marchMonth] != (marchMonth > 12 ? marchMonth - 12 : marchMonth))
+      return false;
+  }
+  return true;
+}());
 
 constexpr CivilDate CivilFromDayNumber(uint32_t dayNumber) {
   const uint32_t daysBack = kEndDayNumber - dayNumber;  // [141947, 2147625593]
@@ -102,10 +143,10 @@ constexpr CivilDate CivilFromDayNumber(uint32_t dayNumber) {
   const uint32_t dayOfMonth = (monthAndDay & 0xffffu) * kDayRate >> 26;  // [0, 30]
   // 1 from January (13 << 16) on: bit 20 of the sum, without a comparison.
   const uint32_t janFeb =
-      (monthAndDay + (1u << 20) - (kMarchMonthOfJanuary << 16)) >> 20;  // [0, 1]
-  return CivilDate{static_cast<int32_t>(marchYear + janFeb),            // [1, 5879611]
-                   static_cast<int32_t>(marchMonth - 12 * janFeb),      // [1, 12]
-                   static_cast<int32_t>(dayOfMonth + 1)};               // [1, 31]
+      (monthAndDay + (1u << 20) - (kMarchMonthOfJanuary << 16)) >> 20;    // [0, 1]
+  return CivilDate{static_cast<int32_t>(marchYear + janFeb),              // [1, 5879611]
+                   static_cast<int32_t>(kMonthOfMarchMonth[marchMonth]),  // [1, 12]
+                   static_cast<int32_t>(dayOfMonth + 1)};                 // [1, 31]
 }
 
 constexpr CivilDate kLastDate = CivilFromDayNumber(static_cast<uint32_t>(kLargestDayNumber));

@@ -16,9 +16,10 @@ bool IsLeapYear(int32_t year);
 int32_t DaysInMonth(int32_t year, int32_t month);
 
 namespace calendar_detail {
-// The day number of day 0 of a month of a year outside 1 to kLastYearOfTheDayNumbers, or of a
-// month outside 1 to 12, exact modulo 2^32.
-uint32_t OutOfRangeDayZero(int32_t year, int32_t month);
+// The day number of day 0 of any month of any year, exact modulo 2^32: for the months outside
+// the domain of DayNumberOfDayZero (day_count.h). Cold: no valid date comes here, so that the
+// compiler keeps the call out of the way of the formula's straight path.
+[[gnu::cold]] uint32_t OutOfRangeDayZero(int32_t year, int32_t month);
 }  // namespace calendar_detail
 
 // The day of week of a day number of 0 or more, 0 = Sunday to 6 = Saturday: day 1, 1 January of
@@ -40,17 +41,18 @@ constexpr int32_t kSaturday = 6;
 inline int32_t DayNumberFromDate(int32_t year, int32_t month, int32_t day) {
   const uint32_t y = static_cast<uint32_t>(year);
   const uint32_t m = static_cast<uint32_t>(month);
-  const bool inTheFormulasDomain =
-      m - 1u < 12u && y - 1u < calendar_detail::kLastYearOfTheDayNumbers;
-  const uint32_t dayZero = inTheFormulasDomain ? calendar_detail::DayNumberOfDayZero(y, m)
-                                               : calendar_detail::OutOfRangeDayZero(year, month);
-  return static_cast<int32_t>(dayZero + static_cast<uint32_t>(day));
+  const uint32_t d = static_cast<uint32_t>(day);
+  // The domain of the formula, checked on the year that it counts with.
+  if (m - 1u < 12u && calendar_detail::MarchYear(y, m) <= calendar_detail::kLastYearOfTheDayNumbers)
+      [[likely]]
+    return static_cast<int32_t>(calendar_detail::DayNumberOfDayZero(y, m) + d);
+  return static_cast<int32_t>(calendar_detail::OutOfRangeDayZero(year, month) + d);
 }
 
 // The date of a day number. Day number 0 gives year 1, month 1, day 0 (the day before 1 January
 // of year 1). A negative day number names no date and gives year, month and day 0.
 inline void DateFromDayNumber(int32_t dayNumber, int32_t& year, int32_t& month, int32_t& day) {
-  if (dayNumber < 1) {
+  if (dayNumber < 1) [[unlikely]] {
     const bool dayZero = dayNumber == 0;
     year = dayZero ? 1 : 0;
     month = dayZero ? 1 : 0;
