@@ -43,37 +43,35 @@ bool IsCp932LeadByte(uint8_t byte) {
   return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
-// A double-byte character of code page 932: its lead byte and its trail byte.
-Character Cp932Character(uint8_t lead, uint8_t trail) {
-  const uint32_t code = static_cast<uint32_t>(lead) << 8 | trail;
-  if (code == 0x8140)
-    return {Kind::kSpace, 0, 2};
-  if (code >= 0x824F && code <= 0x8258)
-    return {Kind::kDigit, static_cast<int32_t>(code - 0x824F), 2};
-  if (code == 0x815E)
-    return {Kind::kSlash, 0, 2};
-  if (code == 0x8C8E)
-    return {Kind::kMonthMark, 0, 2};
-  if (code == 0x93FA)
-    return {Kind::kDayMark, 0, 2};
-  return {Kind::kOther, 0, 2};
-}
+// The wide characters of a date as one encoding writes them: their bytes, read as one number
+// first byte first. Full-width digits run on from ０ in both encodings.
+struct WideForms {
+  size_t bytes;
+  uint32_t space;      // 　 (U+3000)
+  uint32_t zero;       // ０
+  uint32_t slash;      // ／
+  uint32_t monthMark;  // 月
+  uint32_t dayMark;    // 日
+};
+constexpr WideForms kCp932Forms = {2, 0x8140, 0x824F, 0x815E, 0x8C8E, 0x93FA};
+constexpr WideForms kUtf8Forms = {3, 0xE38080, 0xEFBC90, 0xEFBC8F, 0xE69C88, 0xE697A5};
 
-// A three-byte UTF-8 character, from its three bytes; those of a date's characters are matched
-// whole, so that bytes of invalid UTF-8 never pass for one.
-Character Utf8Character(uint8_t first, uint8_t second, uint8_t third) {
-  const uint32_t code =
-      static_cast<uint32_t>(first) << 16 | static_cast<uint32_t>(second) << 8 | third;
-  if (code == 0xE38080)
-    return {Kind::kSpace, 0, 3};
-  if (code >= 0xEFBC90 && code <= 0xEFBC99)
-    return {Kind::kDigit, static_cast<int32_t>(code - 0xEFBC90), 3};
-  if (code == 0xEFBC8F)
-    return {Kind::kSlash, 0, 3};
-  if (code == 0xE69C88)
-    return {Kind::kMonthMark, 0, 3};
-  if (code == 0xE697A5)
-    return {Kind::kDayMark, 0, 3};
+// A wide character from its bytes; those of a date's characters are matched whole, so that a
+// part of one character never passes for another, nor bytes of invalid UTF-8 for a character.
+Character WideCharacter(const uint8_t* bytes, const WideForms& forms) {
+  uint32_t code = 0;
+  for (size_t i = 0; i < forms.bytes; ++i)
+    code = code << 8 | bytes[i];
+  if (code == forms.space)
+    return {Kind::kSpace, 0, forms.bytes};
+  if (code >= forms.zero && code <= forms.zero + 9)
+    return {Kind::kDigit, static_cast<int32_t>(code - forms.zero), forms.bytes};
+  if (code == forms.slash)
+    return {Kind::kSlash, 0, forms.bytes};
+  if (code == forms.monthMark)
+    return {Kind::kMonthMark, 0, forms.bytes};
+  if (code == forms.dayMark)
+    return {Kind::kDayMark, 0, forms.bytes};
   return kOther;
 }
 
@@ -91,10 +89,10 @@ class LineReader {
     const uint8_t byte = bytes_[at_];
     if (byte < 0x80)
       return AsciiCharacter(byte);
-    const size_t left = length_ - at_;
-    if (cp932_)
-      return IsCp932LeadByte(byte) && left >= 2 ? Cp932Character(byte, bytes_[at_ + 1]) : kOther;
-    return left >= 3 ? Utf8Character(byte, bytes_[at_ + 1], bytes_[at_ + 2]) : kOther;
+    const WideForms& forms = cp932_ ? kCp932Forms : kUtf8Forms;
+    if (length_ - at_ < forms.bytes || (cp932_ && !IsCp932LeadByte(byte)))
+      return kOther;
+    return WideCharacter(bytes_ + at_, forms);
   }
 
   Character Take() {
