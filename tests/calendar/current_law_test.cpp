@@ -5,11 +5,11 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
-#include <set>
 #include <tuple>
 
 #include "calendar/current_law.h"
 #include "tests/calendar/date_matchers.h"
+#include "tests/oracles/early_law_holidays.h"
 #include "tests/oracles/published_holidays.h"
 
 namespace {
@@ -70,53 +70,23 @@ TEST(CurrentLaw, EveryDateOf1970To2050AsPublished) {
   EXPECT_EQ(counted[CurrentLawDay::kCitizensHoliday], 24);
 }
 
-// The holidays from the law's first day, 20 July 1948, to the end of 1969, written from the law
-// and the almanac: before 1973 there were no substitute holidays and before 1985 no days
-// between two holidays, so every holiday is a national one.
-struct FixedHoliday {
-  int32_t month, day;
-  int32_t firstYear;  // the first year in which the date was a holiday
-};
-constexpr FixedHoliday kFixedHolidaysTo1969[] = {
-    {1, 1, 1949}, {1, 15, 1949}, {2, 11, 1967},  {4, 29, 1949}, {5, 3, 1949},
-    {5, 5, 1949}, {9, 15, 1966}, {10, 10, 1966}, {11, 3, 1948}, {11, 23, 1948},
-};
-struct EquinoxesOfYear {
-  int32_t year, marchDay, septemberDay;
-};
-constexpr EquinoxesOfYear kEquinoxes1948To1969[] = {
-    {1948, 0, 23},  {1949, 21, 23}, {1950, 21, 23}, {1951, 21, 24}, {1952, 21, 23}, {1953, 21, 23},
-    {1954, 21, 23}, {1955, 21, 24}, {1956, 21, 23}, {1957, 21, 23}, {1958, 21, 23}, {1959, 21, 24},
-    {1960, 20, 23}, {1961, 21, 23}, {1962, 21, 23}, {1963, 21, 24}, {1964, 20, 23}, {1965, 21, 23},
-    {1966, 21, 23}, {1967, 21, 24}, {1968, 20, 23}, {1969, 21, 23},
-};
-constexpr Ymd kOneOffDaysTo1969[] = {{1959, 4, 10}};  // the Crown Prince's wedding
-
+// From the law's first day to the end of 1969, against the holidays of those years written from
+// the law and the almanac.
 TEST(CurrentLaw, EveryDateOf1948To1969ByTheLaw) {
-  std::set<Ymd> holidays(std::begin(kOneOffDaysTo1969), std::end(kOneOffDaysTo1969));
-  for (int32_t year = 1948; year <= 1969; ++year) {
-    for (const FixedHoliday& fixed : kFixedHolidaysTo1969) {
-      if (year >= fixed.firstYear)
-        holidays.insert({year, fixed.month, fixed.day});
-    }
-  }
-  for (const EquinoxesOfYear& row : kEquinoxes1948To1969) {
-    if (row.marchDay != 0)
-      holidays.insert({row.year, 3, row.marchDay});
-    holidays.insert({row.year, 9, row.septemberDay});
-  }
-  // 1948: 3; 1949 to 1969: 9 a year, 2 more from 1966, 1 more from 1967; the wedding
-  ASSERT_EQ(holidays.size(), 3u + 21 * 9 + 4 * 2 + 3 * 1 + 1);
-
+  int32_t listed = 0;
   int32_t found = 0;
-  reference::ForEveryDate(1948, 1969, [&](int32_t y, int32_t m, int32_t d) {
-    const bool listed = holidays.count({y, m, d}) == 1;
-    const CurrentLawDay got = LawDayOf(y, m, d);
-    EXPECT_EQ(got, listed ? CurrentLawDay::kNationalHoliday : CurrentLawDay::kOrdinaryDay)
-        << y << "-" << m << "-" << d << ": " << NameOf(got);
-    found += got != CurrentLawDay::kOrdinaryDay;
-  });
-  EXPECT_EQ(found, static_cast<int32_t>(holidays.size()));
+  reference::ForEveryDate(
+      reference::kFirstEarlyYear, reference::kLastEarlyYear, [&](int32_t y, int32_t m, int32_t d) {
+        const bool holiday = reference::IsEarlyLawHoliday(y, m, d);
+        const CurrentLawDay got = LawDayOf(y, m, d);
+        EXPECT_EQ(got, holiday ? CurrentLawDay::kNationalHoliday : CurrentLawDay::kOrdinaryDay)
+            << y << "-" << m << "-" << d << ": " << NameOf(got);
+        listed += holiday;
+        found += got != CurrentLawDay::kOrdinaryDay;
+      });
+  // 1948: 3; 1949 to 1969: 9 a year, 2 more from 1966, 1 more from 1967; the wedding
+  ASSERT_EQ(listed, 3 + 21 * 9 + 4 * 2 + 3 * 1 + 1);
+  EXPECT_EQ(found, listed);
 }
 
 TEST(CurrentLaw, NoHolidayBeforeTheLaw) {

@@ -1,12 +1,8 @@
 // The public holidays of Japan as the holiday law and its special acts make them on each date, for
 // the tests and the fuzzers: the published holidays of published_holidays.h for the years it
-// holds, 1970 to 2050, and outside them the law's rules written out here, one rule to a line.
-//
-// Before the law's first day, 20 July 1948, no day is a holiday. From then to the end of 1969 the
-// law had no substitute holidays and no days between two holidays (those came in 1973 and 1985),
-// so every holiday is a national one: New Year's Day, 15 January, the vernal equinox, 29 April,
-// 3 and 5 May from 1949; the autumnal equinox, 3 and 23 November from 1948; 15 September and
-// 10 October from 1966; 11 February from 1967; and the one-off day of 10 April 1959.
+// holds, 1970 to 2050, the holidays of early_law_holidays.h for 1948 to 1969, and after 2050 the
+// law's rules written out here, one rule to a line. Before the law's first day, 20 July 1948, no
+// day is a holiday.
 //
 // From 2051 on the law stands as it has since 2020: the fixed days 1 January, 11 February,
 // 23 February, 29 April, 3, 4 and 5 May, 11 August, 3 and 23 November; the second Monday of
@@ -17,16 +13,17 @@
 //
 // The equinox days are those of the mean tropical year of 365.242194 days counted from an
 // instant of a base year, through the calendar's own leap years (std::chrono's): from 1980 for
-// the years before 2100, from 2100 on from 2100. For 1900 to 2150 that is the standard
-// approximation floor(C + 0.242194 (y - 1980) - leap days) with its constants for 1900-1979,
-// 1980-2099 and 2100-2150; after 2150 it goes on through the century years that are no leap
-// years, each moving the day one later in its month.
+// the years before 2100, from 2100 on from 2100. For 2051 to 2150 that is the standard
+// approximation floor(C + 0.242194 (y - 1980) - leap days) with its constants for 1980-2099 and
+// 2100-2150; after 2150 it goes on through the century years that are no leap years, each moving
+// the day one later in its month.
 #pragma once
 
 #include <cstdint>
 #include <map>
 
 #include "tests/oracles/calendar_reference.h"
+#include "tests/oracles/early_law_holidays.h"
 #include "tests/oracles/month_colours.h"
 #include "tests/oracles/published_holidays.h"
 
@@ -48,17 +45,16 @@ struct EquinoxBase {
   int64_t march;
   int64_t september;
 };
-// 1900-1979: 20.8357 and 23.2588 in 1980, the leap days counted from 1983; 1980-2099: 20.8431
-// and 23.2488; 2100-2150: 21.8510 and 24.2488 in the formula, which in 2100 itself, 120 years
-// and 30 leap days after 1980, are 21.8510 + 0.242194 * 120 - 30 and 24.2488 + 0.242194 * 120 - 30.
-inline constexpr EquinoxBase kBefore1980{1980, 20835700, 23258800};
+// 1980-2099: 20.8431 and 23.2488; 2100-2150: 21.8510 and 24.2488 in the formula, which in 2100
+// itself, 120 years and 30 leap days after 1980, are 21.8510 + 0.242194 * 120 - 30 and
+// 24.2488 + 0.242194 * 120 - 30.
 inline constexpr EquinoxBase kFrom1980{1980, 20843100, 23248800};
 inline constexpr EquinoxBase kFrom2100{2100, 20914280, 23312080};
 inline constexpr int64_t kMeanYear = 365242194;  // millionths of a day
 inline constexpr int64_t kMillion = 1000000;
 
 inline int32_t EquinoxDay(int64_t year, int32_t month) {
-  const EquinoxBase& base = year < 1980 ? kBefore1980 : year < 2100 ? kFrom1980 : kFrom2100;
+  const EquinoxBase& base = year < 2100 ? kFrom1980 : kFrom2100;
   const int64_t sinceBase = *DayNumber(year, month, 1) - *DayNumber(base.baseYear, month, 1);
   const int64_t instant = (month == 3 ? base.march : base.september) +
                           kMeanYear * (year - base.baseYear) - kMillion * sinceBase;
@@ -69,21 +65,6 @@ inline int32_t EquinoxDay(int64_t year, int32_t month) {
 inline int32_t NthMonday(int64_t year, int32_t month, int32_t n) {
   const int32_t firstWeekday = Weekday(year, month, 1);
   return 1 + (8 - firstWeekday) % 7 + 7 * (n - 1);
-}
-
-inline bool IsNationalByRule1948To1969(int64_t year, int32_t month, int32_t day) {
-  if (year == 1959 && month == 4 && day == 10)
-    return true;  // the Crown Prince's wedding
-  const bool from1948 =
-      (month == 9 && day == EquinoxDay(year, 9)) || (month == 11 && (day == 3 || day == 23));
-  if (year == 1948)
-    return from1948;  // the law began on 20 July 1948
-  const bool from1949 = (month == 1 && (day == 1 || day == 15)) ||
-                        (month == 3 && day == EquinoxDay(year, 3)) || (month == 4 && day == 29) ||
-                        (month == 5 && (day == 3 || day == 5));
-  const bool from1966 = year >= 1966 && ((month == 9 && day == 15) || (month == 10 && day == 10));
-  const bool from1967 = year >= 1967 && month == 2 && day == 11;
-  return from1948 || from1949 || from1966 || from1967;
 }
 
 inline bool IsNationalByRuleFrom2051(int64_t year, int32_t month, int32_t day) {
@@ -143,7 +124,7 @@ inline bool IsNational(int64_t dayNumber) {
       (date.year == 1948 && (date.month < 7 || (date.month == 7 && date.day < 20))))
     return false;
   if (date.year < kFirstPublishedYear)
-    return IsNationalByRule1948To1969(date.year, date.month, date.day);
+    return IsEarlyLawHoliday(date.year, date.month, date.day);
   return IsNationalByRuleFrom2051(date.year, date.month, date.day);
 }
 
