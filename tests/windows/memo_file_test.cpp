@@ -3,12 +3,11 @@
 // them.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
-#include <thread>
+#include <utility>
 #include <vector>
 
 #include "balloon_colours.h"
@@ -79,28 +78,19 @@ TEST_F(MemoFile, SavesNeverFailWhileThePluginPaints) {
   ASSERT_TRUE(SaveByRename(Memo(), versions[0]));
   ASSERT_EQ(plugin_.RegistTargetFile(Memo().c_str()), 1);
 
-  EditorSaves editor(Memo(), versions);
-
   Canvas painted(400, 100);
-  int paints = 0;
-  int mixed = 0;
-  while (editor.saving()) {
-    const bool checked = editor.renaming();
+  bool looked = false;
+  ExpectEachPaintShowsAVersion(Memo(), versions, [&](bool renaming) {
     Paint(painted);
-    ++paints;
-    if (!checked)
-      continue;
+    if (!renaming)
+      return true;
     bool whole = false;
     for (const auto& picture : pictures)
       whole = whole || painted.SameArea(*picture, kMemoText);
-    if (!whole && mixed++ == 0)
+    if (!whole && !std::exchange(looked, true))
       painted.Save("memo-mixed.bmp");
-  }
-  editor.Finish();
-  EXPECT_EQ(editor.failedRenames(), 0) << "of 150 saves by rename";
-  EXPECT_EQ(editor.failedRewrites(), 0) << "of 100 saves in place";
-  EXPECT_EQ(mixed, 0) << "of " << paints << " paints";
-  EXPECT_GT(paints, 250);
+    return whole;
+  });
 }
 
 std::string Utf8Of(const std::wstring& text) {

@@ -4,10 +4,9 @@
 // its settings file.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <memory>
 #include <string>
-#include <thread>
+#include <utility>
 
 #include "balloon_colours.h"
 #include "canvas.h"
@@ -109,22 +108,16 @@ TEST_F(SettingsFile, SavesNeverFailWhileThePluginPaints) {
   }
   ASSERT_FALSE(pictures[0].SameArea(pictures[1], kCalendar));
 
-  EditorSaves editor(Settings(), versions);
   Canvas painted(400, 170);
-  int paints = 0;
-  int others = 0;
-  while (editor.saving()) {
+  bool looked = false;
+  ExpectEachPaintShowsAVersion(Settings(), versions, [&](bool) {
     Paint(painted);
-    ++paints;
-    if (!painted.SameArea(pictures[0], kCalendar) && !painted.SameArea(pictures[1], kCalendar) &&
-        others++ == 0)
+    const bool shows =
+        painted.SameArea(pictures[0], kCalendar) || painted.SameArea(pictures[1], kCalendar);
+    if (!shows && !std::exchange(looked, true))
       painted.Save("settings-other.bmp");
-  }
-  editor.Finish();
-  EXPECT_EQ(editor.failedRenames(), 0) << "of 150 saves by rename";
-  EXPECT_EQ(editor.failedRewrites(), 0) << "of 100 saves in place";
-  EXPECT_EQ(others, 0) << "of " << paints << " paints";
-  EXPECT_GT(paints, 250);
+    return shows;
+  });
   Paint(painted);
   EXPECT_TRUE(painted.SameArea(pictures[0], kCalendar)) << "the last save: the 2002 rules";
 }

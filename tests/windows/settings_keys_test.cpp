@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "balloon_colours.h"
 #include "canvas.h"
@@ -259,25 +260,19 @@ TEST_F(SettingsKeys, SavesWhileThePluginPaintsShowOneOfTwoPictures) {
   EXPECT_GT(pictures[1].Count(FrameBox(Cell(0, 1)), kWeekday), 10);
   EXPECT_EQ(pictures[1].Count(kCalendar, kMark), 5 * 16);
 
-  EditorSaves editor(Settings(), versions);
   Canvas painted(400, 170);
-  int paints = 0;
-  int others = 0;
-  while (editor.saving()) {
+  bool looked = false;
+  ExpectEachPaintShowsAVersion(Settings(), versions, [&](bool) {
     Paint(painted);
-    ++paints;
-    const bool one = painted.SameArea(pictures[0], kCalendar) &&
-                     painted.Pixel(178, 80) == pictures[0].Pixel(178, 80);
-    const bool other = painted.SameArea(pictures[1], kCalendar) &&
-                       painted.Pixel(178, 80) == pictures[1].Pixel(178, 80);
-    if (!one && !other && others++ == 0)
+    const auto shows = [&](const Canvas& picture) {
+      return painted.SameArea(picture, kCalendar) &&
+             painted.Pixel(178, 80) == picture.Pixel(178, 80);
+    };
+    const bool either = shows(pictures[0]) || shows(pictures[1]);
+    if (!either && !std::exchange(looked, true))
       painted.Save("settings-keys-other.bmp");
-  }
-  editor.Finish();
-  EXPECT_EQ(editor.failedRenames(), 0) << "of 150 saves by rename";
-  EXPECT_EQ(editor.failedRewrites(), 0) << "of 100 saves in place";
-  EXPECT_EQ(others, 0) << "of " << paints << " paints";
-  EXPECT_GT(paints, 250);
+    return either;
+  });
   Paint(painted);
   EXPECT_TRUE(painted.SameArea(pictures[0], kCalendar)) << "the last save: the defaults";
 }

@@ -1,5 +1,7 @@
 #include "test_files.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 
 #include "owned_handles.h"
@@ -134,3 +136,20 @@ EditorSaves::EditorSaves(const std::string& path, const std::string (&versions)[
         }
         saving_ = false;
       }) {}
+
+void ExpectEachPaintShowsAVersion(const std::string& path, const std::string (&versions)[2],
+                                  const std::function<bool(bool renaming)>& paint) {
+  EditorSaves editor(path, versions);
+  int paints = 0;
+  int others = 0;
+  while (editor.saving()) {
+    const bool renaming = editor.renaming();
+    others += paint(renaming) ? 0 : 1;
+    ++paints;
+  }
+  editor.Finish();
+  EXPECT_EQ(editor.failedRenames(), 0) << "of " << EditorSaves::kRenames << " saves by rename";
+  EXPECT_EQ(editor.failedRewrites(), 0) << "of " << EditorSaves::kRewrites << " saves in place";
+  EXPECT_EQ(others, 0) << "of " << paints << " paints";
+  EXPECT_GT(paints, 250);
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -55,6 +56,13 @@ class EditorSaves {
   std::atomic<int> failedRewrites_{0};
   std::thread editor_;
 };
+
+// Paints back to back while an EditorSaves saves `path`, and expects what each such test expects
+// of the whole: no save failed, more than 250 paints, and each paint showing one version whole.
+// `paint` paints once and answers whether its picture showed a version; it is told whether the
+// save going on is still by rename (read before it paints).
+void ExpectEachPaintShowsAVersion(const std::string& path, const std::string (&versions)[2],
+                                  const std::function<bool(bool renaming)>& paint);
 
 std::optional<std::string> ReadBytes(const std::string& path);
 bool FileExists(const std::string& path);
