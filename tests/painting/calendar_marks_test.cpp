@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -169,7 +170,10 @@ TEST_F(CalendarMarksTest, TodaysFrameInEachPlace) {
     Settings("[calendar]\ntoday=mark\nweekstart="s + c.weekStart + "\n");
     simulated_windows::SetLocalDate(c.today[0], c.today[1], c.today[2]);
     Register(c.year, c.month);
+    const int64_t asked = simulated_windows::Calls(simulated_windows::PlatformCall::GetLocalDate);
     Paint();
+    EXPECT_EQ(simulated_windows::Calls(simulated_windows::PlatformCall::GetLocalDate), asked + 1)
+        << c.what << ": the date asked once a paint";
     const std::vector<Box> frames = BoxesOf(kFrame);
     EXPECT_EQ(CellsOf(frames), c.frames) << c.what;
     for (const Box& frame : frames) {
@@ -182,9 +186,10 @@ TEST_F(CalendarMarksTest, TodaysFrameInEachPlace) {
   simulated_windows::SetLocalDate(2026, 12, 1);
   Register(2026, 12);
   Settings("[calendar]\ntoday=none\n");
+  const int64_t asked = simulated_windows::Calls(simulated_windows::PlatformCall::GetLocalDate);
   Paint();
   EXPECT_TRUE(BoxesOf(kFrame).empty());
-  EXPECT_EQ(simulated_windows::Calls(simulated_windows::PlatformCall::GetLocalDate), 12)
+  EXPECT_EQ(simulated_windows::Calls(simulated_windows::PlatformCall::GetLocalDate), asked)
       << "the date is asked only while today is framed";
   Settings("[calendar]\ntoday=mark\n");
   ASSERT_TRUE(simulated_windows::FailCall(simulated_windows::PlatformCall::GetLocalDate, 1));
@@ -242,59 +247,50 @@ TEST_F(CalendarMarksTest, ATickRepaintsTheWholeBalloonOnceWhenTheCalendarIsOutOf
   host.Show();
   EXPECT_EQ(DaysIn(CellsOf(BoxesOf(kFrame))), std::set<int>{30});
 
-  std::vector<platform::Rect> repainted;
-  for (int tick = 0; tick < 3; ++tick) {
+  // Tick by tick: what changed before it, what it repainted, and the days framed and marked when
+  // it repainted the calendar. A tick that repaints the memo alone draws no calendar.
+  const auto date = [](int year, int month, int day) {
+    return [=] { simulated_windows::SetLocalDate(year, month, day); };
+  };
+  const std::function<void()> nothing = [] {};
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    platform::Rect repainted;
+    std::set<int> framed, marked;
+  } ticks[] = {
+      {"the first tick: the memo alone", nothing, kMemoText, {}, {}},
+      {"the second", nothing, kMemoText, {}, {}},
+      {"the third", nothing, kMemoText, {}, {}},
+      {"midnight: everything, the frame on the new day", date(2026, 12, 31), kContent, {31}, {}},
+      {"then the memo alone again", nothing, kMemoText, {}, {}},
+      {"a clock put back a day", date(2026, 12, 30), kContent, {30}, {}},
+      {"a time-zone change into the next year's January", date(2027, 1, 1), kContent, {}, {}},
+      {"once", nothing, kMemoText, {}, {}},
+      {"a memo saved with a dated line, found by the paint of the memo alone",
+       [this] { Memo("12/24 party\nline 2\n"); },
+       kMemoText,
+       {},
+       {}},
+      {"the next tick shows its mark", nothing, kContent, {}, {24}},
+      {"once", nothing, kMemoText, {}, {}},
+      {"a memo saved with the same marks", [this] { Memo("12/24 party!\n"); }, kMemoText, {}, {}},
+      {"changes nothing of the calendar", nothing, kMemoText, {}, {}},
+      {"new settings, found by the paint of the memo alone",
+       [this] { Settings("[calendar]\ntoday=mark\nweekstart=monday\n[memo]\nmarks=on\n"); },
+       kMemoText,
+       {},
+       {}},
+      {"the next tick repaints the whole balloon", nothing, kContent, {}, {24}},
+      {"once", nothing, kMemoText, {}, {}},
+  };
+  for (const auto& tick : ticks) {
+    tick.change();
     host.Tick();
-    repainted.insert(repainted.end(), host.repainted().begin(), host.repainted().end());
+    EXPECT_EQ(host.repainted(), std::vector<platform::Rect>{tick.repainted}) << tick.what;
+    EXPECT_EQ(DaysIn(CellsOf(BoxesOf(kFrame))), tick.framed) << tick.what;
+    EXPECT_EQ(DaysIn(CellsOf(BoxesOf(kMark))), tick.marked) << tick.what;
   }
-  EXPECT_EQ(repainted, std::vector<platform::Rect>(3, kMemoText)) << "the memo alone";
-  EXPECT_TRUE(BoxesOf(kFrame).empty()) << "a paint of the memo alone draws no calendar";
-
-  // Midnight: the next tick repaints everything once, with the frame on the new day.
-  simulated_windows::SetLocalDate(2026, 12, 31);
-  host.Tick();
-  EXPECT_EQ(host.repainted(), std::vector<platform::Rect>{kContent});
-  EXPECT_EQ(DaysIn(CellsOf(BoxesOf(kFrame))), std::set<int>{31});
-  host.Tick();
-  EXPECT_EQ(host.repainted(), std::vector<platform::Rect>{kMemoText}) << "once";
-
-  // A clock put back a day, and a time-zone change into the next year: each once.
-  simulated_windows::SetLocalDate(2026, 12, 30);
-  host.Tick();
-  EXPECT_EQ(host.repainted(), std::vector<platform::Rect>{kContent});
-  EXPECT_EQ(DaysIn(CellsOf(BoxesOf(kFrame))), std::set<int>{30});
-  simulated_windows::SetLocalDate(2027, 1, 1);
-  host.Tick();
-  EXPECT_EQ(host.repainted(), std::vector<platform::Rect>{kContent});
-  EXPECT_TRUE(BoxesOf(kFrame).empty()) << "today is in the next month";
-  host.Tick();
-  EXPECT_EQ(host.repainted(), std::vector<platform::Rect>{kMemoText});
-
-  // A memo saved with a dated line: the paint of the memo alone finds the mark, the next tick
-  // shows it.
-  Memo("12/24 party\nline 2\n");
-  host.Tick();
-  EXPECT_EQ(host.repainted(), std::vector<platform::Rect>{kMemoText});
-  host.Tick();
-  EXPECT_EQ(host.repainted(), std::vector<platform::Rect>{kContent});
-  EXPECT_EQ(DaysIn(CellsOf(BoxesOf(kMark))), std::set<int>{24});
-  host.Tick();
-  EXPECT_EQ(host.repainted(), std::vector<platform::Rect>{kMemoText});
-
-  // A memo saved with the same marks changes nothing of the calendar.
-  Memo("12/24 party!\n");
-  host.Tick();
-  host.Tick();
-  EXPECT_EQ(host.repainted(), std::vector<platform::Rect>{kMemoText});
-
-  // New settings, found by a paint of the memo alone: the whole balloon, once.
-  Settings("[calendar]\ntoday=mark\nweekstart=monday\n[memo]\nmarks=on\n");
-  host.Tick();
-  EXPECT_EQ(host.repainted(), std::vector<platform::Rect>{kMemoText});
-  host.Tick();
-  EXPECT_EQ(host.repainted(), std::vector<platform::Rect>{kContent});
-  host.Tick();
-  EXPECT_EQ(host.repainted(), std::vector<platform::Rect>{kMemoText});
 
   // Without today's frame the ticks do not ask the date.
   Settings("[memo]\nmarks=on\n");
