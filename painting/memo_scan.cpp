@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
-#if defined(__i386__) || defined(__x86_64__)
-#include <cpuid.h>
-#include <immintrin.h>
-#define MEQ_SCAN_SSE2 __attribute__((target("sse2")))
-#define MEQ_SCAN_AVX2 __attribute__((target("avx2")))
+#if defined(__SSE2__)
+#include <emmintrin.h>
 #endif
 
 namespace {
@@ -80,9 +77,9 @@ struct BlockRun {
   uint64_t lineFeeds;
 };
 
-// Only for a processor without SSE2: kept small.
-[[gnu::cold]] BlockRun CountBlocksPlain(const uint8_t* bytes, size_t blocks, const Targets& targets,
-                                        uint64_t enough) {
+// Only for a build without SSE2, and for the tests: kept small.
+BlockRun CountBlocksPlain(const uint8_t* bytes, size_t blocks, const Targets& targets,
+                          uint64_t enough) {
   const size_t unit = targets.lineFeed.size;
   BlockRun run{0, 0};
   for (; run.blocks < blocks; ++run.blocks) {
@@ -100,10 +97,10 @@ struct BlockRun {
   return run;
 }
 
-#if defined(MEQ_SCAN_SSE2)
+#if defined(__SSE2__)
 
 // The unit as the 16 bytes of a vector hold it over and over.
-MEQ_SCAN_SSE2 __m128i Repeated(const Unit& unit) {
+__m128i Repeated(const Unit& unit) {
   if (unit.size == 1)
     return _mm_set1_epi8(static_cast<char>(unit.first));
   return _mm_set1_epi16(static_cast<short>(unit.first | unit.second << 8));
@@ -111,13 +108,13 @@ MEQ_SCAN_SSE2 __m128i Repeated(const Unit& unit) {
 
 // All ones in each byte of a unit that is the one looked for.
 template <size_t kUnitSize>
-MEQ_SCAN_SSE2 __m128i Matches(__m128i bytes, __m128i unit) {
+__m128i Matches(__m128i bytes, __m128i unit) {
   return kUnitSize == 1 ? _mm_cmpeq_epi8(bytes, unit) : _mm_cmpeq_epi16(bytes, unit);
 }
 
 template <size_t kUnitSize, size_t kBlockBytes>
-MEQ_SCAN_SSE2 BlockRun CountBlocksSse2(const uint8_t* bytes, size_t blocks, const Targets& targets,
-                                       uint64_t enough) {
+BlockRun CountBlocksSse2(const uint8_t* bytes, size_t blocks, const Targets& targets,
+                         uint64_t enough) {
   // Each byte of a line feed subtracts 1 from its lane, in one of two sets of lanes by turns: at
   // most 16 per lane and block, which a byte holds.
   static_assert(kBlockBytes / 16 <= 255);
@@ -151,48 +148,12 @@ MEQ_SCAN_SSE2 BlockRun CountBlocksSse2(const uint8_t* bytes, size_t blocks, cons
   return run;
 }
 
-// The same for code page 932 and UTF-8, 32 bytes at a time.
-MEQ_SCAN_AVX2 BlockRun CountByteBlocksAvx2(const uint8_t* bytes, size_t blocks, uint64_t enough) {
-  const __m256i zero = _mm256_setzero_si256();
-  const __m256i lineFeed = _mm256_set1_epi8(kLineFeed);
-  const __m256i ctrlZ = _mm256_set1_epi8(kCtrlZ);
-  BlockRun run{0, 0};
-  for (; run.blocks < blocks; ++run.blocks) {
-    const auto* block = reinterpret_cast<const __m256i*>(bytes + run.blocks * kByteBlock);
-    __m256i even = zero;
-    __m256i odd = zero;
-    __m256i ends = zero;
-    for (size_t k = 0; k < kByteBlock / 32; k += 2) {
-      const __m256i first = _mm256_loadu_si256(block + k);
-      const __m256i second = _mm256_loadu_si256(block + k + 1);
-      even = _mm256_sub_epi8(even, _mm256_cmpeq_epi8(first, lineFeed));
-      odd = _mm256_sub_epi8(odd, _mm256_cmpeq_epi8(second, lineFeed));
-      ends = _mm256_or_si256(
-          ends, _mm256_or_si256(_mm256_cmpeq_epi8(first, ctrlZ), _mm256_cmpeq_epi8(second, ctrlZ)));
-    }
-    if (_mm256_movemask_epi8(ends) != 0)
-      break;
-    const __m256i sums = _mm256_sad_epu8(_mm256_add_epi8(even, odd), zero);
-    const __m128i halves =
-        _mm_add_epi64(_mm256_castsi256_si128(sums), _mm256_extracti128_si256(sums, 1));
-    const uint64_t inBlock = static_cast<uint32_t>(_mm_cvtsi128_si32(halves) +
-                                                   _mm_cvtsi128_si32(_mm_srli_si128(halves, 8)));
-    if (inBlock == 0 || inBlock >= enough - run.lineFeeds)
-      break;
-    run.lineFeeds += inBlock;
-  }
-  return run;
-}
-
 #endif
 
 BlockRun CountBlocks(ScanWidth width, const uint8_t* bytes, size_t blocks, const Targets& targets,
                      uint64_t enough) {
-#if defined(MEQ_SCAN_SSE2)
-  // UTF-16 memos are rare, and SSE2 is fast enough for them.
-  if (width == ScanWidth::kAvx2 && targets.lineFeed.size == 1)
-    return CountByteBlocksAvx2(bytes, blocks, enough);
-  if (width != ScanWidth::kPlain) {
+#if defined(__SSE2__)
+  if (width == ScanWidth::kSse2) {
     return targets.lineFeed.size == 1
                ? CountBlocksSse2<1, kByteBlock>(bytes, blocks, targets, enough)
                : CountBlocksSse2<2, kUtf16Block>(bytes, blocks, targets, enough);
@@ -203,48 +164,6 @@ BlockRun CountBlocks(ScanWidth width, const uint8_t* bytes, size_t blocks, const
 }
 
 }  // namespace
-
-[[gnu::noinline]] bool CanScan(ScanWidth width) {
-  if (width == ScanWidth::kPlain)
-    return true;
-#if defined(MEQ_SCAN_SSE2)
-  // What the processor has (a 32-bit build may even run on one from before SSE2), as CPUID tells.
-  unsigned eax = 0;
-  unsigned ebx = 0;
-  unsigned ecx = 0;
-  unsigned edx = 0;
-  if (__get_cpuid(1, &eax, &ebx, &ecx, &edx) == 0)
-    return false;
-  if (width == ScanWidth::kSse2)
-    return (edx & bit_SSE2) != 0;
-  // AVX2 also needs the system to save the vector registers' upper halves (OSXSAVE, and XCR0's
-  // SSE and AVX state bits).
-  if ((ecx & bit_OSXSAVE) == 0 || (ecx & bit_AVX) == 0)
-    return false;
-  unsigned xcr0 = 0;
-  unsigned xcr0High = 0;
-  __asm__("xgetbv" : "=a"(xcr0), "=d"(xcr0High) : "c"(0));
-  if ((xcr0 & 6) != 6 || __get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) == 0)
-    return false;
-  return (ebx & bit_AVX2) != 0;
-#else
-  (void)width;
-  return false;
-#endif
-}
-
-ScanWidth WidestScan() {
-  // Asked once, as CPUID is slow, above all in a virtual machine. The plug-in runs on one thread.
-  static constinit bool asked = false;
-  static constinit ScanWidth widest = ScanWidth::kPlain;
-  if (!asked) {
-    widest = CanScan(ScanWidth::kAvx2)   ? ScanWidth::kAvx2
-             : CanScan(ScanWidth::kSse2) ? ScanWidth::kSse2
-                                         : ScanWidth::kPlain;
-    asked = true;
-  }
-  return widest;
-}
 
 SkippedLines SkipShortLines(const uint8_t* bytes, size_t length, MemoEncoding encoding,
                             uint64_t most, ScanWidth width) {

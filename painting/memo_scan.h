@@ -1,7 +1,7 @@
 // The memo's bytes scanned at memory speed, for the paint that has to find its line far down a
-// long memo after the file changed: how many memo lines a stretch of the file holds. The
-// processor's vector instructions (AVX2 or SSE2) do the work where it has them, a plain loop
-// otherwise; each gives the answers of the exact line rules of memo_text.h.
+// long memo after the file changed: how many memo lines a stretch of the file holds. SSE2 vector
+// instructions do the work, a plain loop in a build for a processor without them; each gives
+// the answers of the exact line rules of memo_text.h.
 #pragma once
 
 #include <cstddef>
@@ -9,12 +9,14 @@
 
 #include "painting/memo_text.h"
 
-enum class ScanWidth { kPlain, kSse2, kAvx2 };
-
-// Whether this processor runs the scan of this width.
-bool CanScan(ScanWidth width);
-// The widest scan this processor runs.
-ScanWidth WidestScan();
+// The scans: SSE2 where the compiler targets it, which every x86 build of the plug-in does (it is
+// the floor of every Windows since 8), and the plain loop, which the tests hold it against.
+enum class ScanWidth { kPlain, kSse2 };
+#if defined(__SSE2__)
+inline constexpr ScanWidth kWidestScan = ScanWidth::kSse2;
+#else
+inline constexpr ScanWidth kWidestScan = ScanWidth::kPlain;
+#endif
 
 struct SkippedLines {
   uint64_t lines;
@@ -25,6 +27,6 @@ struct SkippedLines {
 // feed among these bytes and are short enough that nothing but that line feed can end them. The
 // scan stops before a line it cannot vouch for so (one that may be longer than a memo line, that
 // may hold the Ctrl-Z that ends the text, or that goes on after the bytes), which the exact
-// rules then take.
+// rules then take. A width this build lacks scans as the plain loop.
 SkippedLines SkipShortLines(const uint8_t* bytes, size_t length, MemoEncoding encoding,
-                            uint64_t most, ScanWidth width = WidestScan());
+                            uint64_t most, ScanWidth width = kWidestScan);

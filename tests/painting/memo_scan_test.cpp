@@ -1,4 +1,4 @@
-// The memo reader's scan for line feeds, in every width this processor runs: the lines it skips
+// The memo reader's scan for line feeds, in each width of this build: the lines it skips
 // are whole memo lines of the full reading, it never passes the Ctrl-Z that ends the text, and
 // over short lines it skips as many as it is asked to.
 #include "painting/memo_scan.h"
@@ -25,13 +25,11 @@ constexpr EncodingCase kEncodings[] = {
     {MemoEncoding::kUtf16Be, reference::Encoding::kUtf16Be},
 };
 
+// The scans of this build: the plain loop, and SSE2 where the build has it.
 std::vector<ScanWidth> Widths() {
-  std::vector<ScanWidth> widths;
-  for (const ScanWidth width : {ScanWidth::kPlain, ScanWidth::kSse2, ScanWidth::kAvx2}) {
-    if (CanScan(width))
-      widths.push_back(width);
-  }
-  return widths;
+  if (kWidestScan == ScanWidth::kPlain)
+    return {ScanWidth::kPlain};
+  return {ScanWidth::kPlain, kWidestScan};
 }
 
 // A character as the file holds it: one byte, or one UTF-16 unit.
@@ -175,6 +173,23 @@ TEST(MemoScanTest, OverShortLinesEveryWholeLineIsSkipped) {
       const uint64_t most = 1 + random() % (ended + 2);
       ASSERT_EQ(SkipAndCheck(text, length, c, most).lines, std::min(most, ended))
           << "round " << round;
+    }
+  }
+}
+
+// Memos of empty lines only, so that every block is full of line feeds: each of them is skipped.
+TEST(MemoScanTest, BlocksFullOfLineFeeds) {
+  for (const EncodingCase& c : kEncodings) {
+    SCOPED_TRACE(static_cast<int>(c.encoding));
+    for (const bool crLf : {false, true}) {
+      std::string text;
+      for (int line = 0; line < 2000; ++line) {
+        if (crLf)
+          Put(&text, '\r', c.encoding);
+        Put(&text, '\n', c.encoding);
+      }
+      EXPECT_EQ(SkipAndCheck(text, text.size(), c, UINT64_MAX).lines, 2000u) << "CR LF " << crLf;
+      EXPECT_EQ(SkipAndCheck(text, text.size(), c, 1500).lines, 1500u) << "CR LF " << crLf;
     }
   }
 }
