@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include "owned_handles.h"
 
@@ -121,21 +123,52 @@ std::string BesideThisProgram(const std::string& fileName) {
   return path + fileName;
 }
 
-EditorSaves::EditorSaves(const std::string& path, const std::string (&versions)[2])
-    : editor_([this, path, &versions] {
-        for (int save = 1; save <= kRenames; ++save) {
-          ::Sleep(20);
-          if (!SaveByRename(path, versions[save % 2]))
-            ++failedRenames_;
-        }
-        renaming_ = false;
-        for (int save = 1; save <= kRewrites; ++save) {
-          ::Sleep(20);
-          if (!SaveInPlace(path, versions[save % 2]))
-            ++failedRewrites_;
-        }
-        saving_ = false;
-      }) {}
+namespace {
+
+// The editor of ExpectEachPaintShowsAVersion, on a thread of its own from its construction on;
+// Finish waits for its last save.
+class EditorSaves {
+ public:
+  static constexpr int kRenames = 150;
+  static constexpr int kRewrites = 100;
+
+  EditorSaves(const std::string& path, const std::string (&versions)[2])
+      : editor_([this, path, &versions] {
+          for (int save = 1; save <= kRenames; ++save) {
+            ::Sleep(20);
+            if (!SaveByRename(path, versions[save % 2]))
+              ++failedRenames_;
+          }
+          renaming_ = false;
+          for (int save = 1; save <= kRewrites; ++save) {
+            ::Sleep(20);
+            if (!SaveInPlace(path, versions[save % 2]))
+              ++failedRewrites_;
+          }
+          saving_ = false;
+        }) {}
+  ~EditorSaves() { Finish(); }
+  EditorSaves(const EditorSaves&) = delete;
+  EditorSaves& operator=(const EditorSaves&) = delete;
+
+  bool renaming() const { return renaming_; }
+  bool saving() const { return saving_; }
+  void Finish() {
+    if (editor_.joinable())
+      editor_.join();
+  }
+  int failedRenames() const { return failedRenames_; }
+  int failedRewrites() const { return failedRewrites_; }
+
+ private:
+  std::atomic<bool> renaming_{true};
+  std::atomic<bool> saving_{true};
+  std::atomic<int> failedRenames_{0};
+  std::atomic<int> failedRewrites_{0};
+  std::thread editor_;
+};
+
+}  // namespace
 
 void ExpectEachPaintShowsAVersion(const std::string& path, const std::string (&versions)[2],
                                   const std::function<bool(bool renaming)>& paint) {

@@ -1,11 +1,9 @@
 // Files and directories for the tests, by code-page paths (the ANSI functions, as the host's).
 #pragma once
 
-#include <atomic>
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 // A fresh directory under the system's temporary directory, removed with all its files.
@@ -28,37 +26,10 @@ bool WriteBytes(const std::string& path, const std::string& bytes);
 // or writing a temporary file beside it and renaming that over it.
 bool SaveInPlace(const std::string& path, const std::string& bytes);
 bool SaveByRename(const std::string& path, const std::string& bytes);
-// An editor saving a file while a test paints: 150 saves by rename, then 100 in place, 20 ms
-// apart, alternating between two versions and starting with the second. It starts at once;
-// Finish waits for the last save.
-class EditorSaves {
- public:
-  EditorSaves(const std::string& path, const std::string (&versions)[2]);
-  ~EditorSaves() { Finish(); }
-  EditorSaves(const EditorSaves&) = delete;
-  EditorSaves& operator=(const EditorSaves&) = delete;
-
-  static constexpr int kRenames = 150;
-  static constexpr int kRewrites = 100;
-  bool renaming() const { return renaming_; }
-  bool saving() const { return saving_; }
-  void Finish() {
-    if (editor_.joinable())
-      editor_.join();
-  }
-  int failedRenames() const { return failedRenames_; }
-  int failedRewrites() const { return failedRewrites_; }
-
- private:
-  std::atomic<bool> renaming_{true};
-  std::atomic<bool> saving_{true};
-  std::atomic<int> failedRenames_{0};
-  std::atomic<int> failedRewrites_{0};
-  std::thread editor_;
-};
-
-// Paints back to back while an EditorSaves saves `path`, and expects what each such test expects
-// of the whole: no save failed, more than 250 paints, and each paint showing one version whole.
+// Paints back to back while an editor saves `path`: 150 saves by rename, then 100 in place, 20 ms
+// apart, alternating between the two versions and starting with the second. Expects what each
+// such test expects of the whole: no save failed, more than 250 paints, and each paint showing one
+// version whole.
 // `paint` paints once and answers whether its picture showed a version; it is told whether the
 // save going on is still by rename (read before it paints).
 void ExpectEachPaintShowsAVersion(const std::string& path, const std::string (&versions)[2],
