@@ -37,6 +37,7 @@ reference::Settings Written(const CalendarSettings& settings) {
   reference::Settings written;
   written.currentLaw = settings.holidays == HolidayRules::kCurrentLaw;
   written.markToday = settings.markToday;
+  written.monthOfToday = settings.monthShown == MonthShown::kToday;
   written.markMemoDates = settings.markMemoDates;
   written.weekStart = settings.weekStart;
   for (int32_t k = 0; k < kColourKeyCount; ++k) {
@@ -57,6 +58,7 @@ reference::Settings Written(const CalendarSettings& settings) {
 std::string Describe(const reference::Settings& settings) {
   std::string text = settings.currentLaw ? "current law," : "2002 rules,";
   text += settings.markToday ? " today framed," : "";
+  text += settings.monthOfToday ? " today's month," : "";
   text += settings.markMemoDates ? " memo marks," : "";
   text += " week from day " + std::to_string(settings.weekStart) + ",";
   for (const auto& [key, colour] : settings.colours)

@@ -169,7 +169,7 @@ void DrawDayRows(platform::DeviceContext dc, int32_t top, const CalendarSettings
 // settings show them, so that turning them on, or a paint at which the settings cannot be read,
 // never has the memo read again: the marks cost only the reading that a change of the memo
 // brings anyway.
-MemoMonth MonthShown() {
+MemoMonth MonthOfGrid() {
   int32_t year = 0;
   int32_t month = 0;
   int32_t day = 0;
@@ -203,7 +203,7 @@ extern "C" int32_t Draw(platform::DeviceContext dc, platform::Rect content) noex
   const BalloonColours colours = ColoursOf(settings.colours);
   DrawPanels(dc, panels, !memoOnly, colours);
   RunTimerStep(content, memoText);
-  WantMemoDatesOf(MonthShown());
+  WantMemoDatesOf(MonthOfGrid());
   DrawMemoLines(dc, &memoText, colours.memo);
   const uint32_t memoDays = settings.markMemoDates ? MemoDateMarks() : 0;
   if (memoOnly) {
