@@ -46,7 +46,7 @@ reference::Settings Written(const CalendarSettings& settings) {
   }
   for (int month = 1; month <= 12; ++month) {
     for (int day = 1; day <= 31; ++day) {
-      if ((settings.daysOff.EveryYear(month) >> day) & 1)
+      if (settings.daysOff.EveryYear(month).Has(day))
         written.everyYear.insert({month, day});
     }
   }

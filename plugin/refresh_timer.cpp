@@ -1,6 +1,7 @@
 #include "plugin/refresh_timer.h"
 
 #include "plugin/local_today.h"
+#include "plugin/month_shown.h"
 #include "plugin/plugin_state.h"
 #include "plugin/settings_file.h"
 
@@ -89,10 +90,15 @@ void MEQ_CALLBACK RefreshTimerProc(platform::Window window, uint32_t, uintptr_t,
   }
   if (pluginState.hostWindow == nullptr || pluginState.firstPaintPending != 0)
     return;
-  // Only while today is framed does a tick look at the date: one cheap question of the clock.
-  const bool calendarOutOfDate =
-      pluginState.calendarStale ||
-      (SettingsInForce().markToday && LocalTodayDayNumber() != pluginState.paintedToday);
+  // Only while today is framed or today's month shown does a tick look at the date: one cheap
+  // question of the clock. A date that cannot be read keeps the month shown.
+  const CalendarSettings& settings = SettingsInForce();
+  bool calendarOutOfDate = pluginState.calendarStale;
+  if (!calendarOutOfDate && (settings.markToday || settings.monthShown == MonthShown::kToday)) {
+    const LocalToday today = AskLocalToday();
+    calendarOutOfDate = (settings.markToday && today.dayNumber != pluginState.paintedToday) ||
+                        WantedMonth(settings, today.month) != pluginState.shownMonth;
+  }
   const platform::Rect* repaint =
       calendarOutOfDate ? &pluginState.contentRect : &pluginState.memoRect;
   platform::InvalidateRect(pluginState.hostWindow, repaint, false);

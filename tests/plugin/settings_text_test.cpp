@@ -57,7 +57,7 @@ Read ReadOf(const std::string& bytes, bool fileGoesOn = false) {
   char text[16];
   for (int month = 1; month <= 12; ++month) {
     for (int day = 1; day <= 31; ++day) {
-      if ((settings->daysOff.EveryYear(month) >> day) & 1) {
+      if (settings->daysOff.EveryYear(month).Has(day)) {
         std::snprintf(text, sizeof text, "%02d-%02d", month, day);
         read.everyYear.push_back(text);
       }
