@@ -15,6 +15,19 @@ bool KeepFirstBalloonWindow(platform::Window window, void* balloon) {
   return false;
 }
 
+// The first top-level window of the calling thread, in Z order, that carries the balloon
+// property with a non-null value; null when there is none.
+platform::Window FindHostBalloonWindow() {
+  // Only the calling thread's windows can be the balloon, so only they are listed: the lookup
+  // costs the same however many windows other programs have. The system lists them when the
+  // lookup starts, so other programs that make, move and destroy windows meanwhile cannot cut it
+  // short (a walk from each window to the one below it loses its place when that window moves or
+  // closes).
+  platform::Window balloon = nullptr;
+  platform::EnumerateWindowsOfCurrentThread(&KeepFirstBalloonWindow, &balloon);
+  return balloon;
+}
+
 // Looks the balloon window up and starts the timer on it with its first period. The window known
 // before, if any, is forgotten: the host closed it (its timer went with it) or took its mark away
 // (its timer stops itself at its next tick, see RefreshTimerProc).
@@ -68,17 +81,6 @@ void RunTimerStep(const platform::Rect& contentRect, const platform::Rect& memoT
                        &RefreshTimerProc);
     pluginState.firstTimerPeriod = 0;
   }
-}
-
-platform::Window FindHostBalloonWindow() {
-  // Only the calling thread's windows can be the balloon, so only they are listed: the lookup
-  // costs the same however many windows other programs have. The system lists them when the
-  // lookup starts, so other programs that make, move and destroy windows meanwhile cannot cut it
-  // short (a walk from each window to the one below it loses its place when that window moves or
-  // closes).
-  platform::Window balloon = nullptr;
-  platform::EnumerateWindowsOfCurrentThread(&KeepFirstBalloonWindow, &balloon);
-  return balloon;
 }
 
 void MEQ_CALLBACK RefreshTimerProc(platform::Window window, uint32_t, uintptr_t, uint32_t) {
