@@ -374,16 +374,16 @@ TEST(SettingsText, TheSampleFileOfThePackages) {
 }
 
 // The settings file that the packages carry beside the DLL, as the repository keeps it and with
-// CR LF: the current law, today's frame and the memo's marks, and nothing else. Its examples,
-// the lines that begin with ';' right before a key or a date, are settings once the ';' is taken
-// away: the Monday start, the year-end days off, one date, and every colour key in the balloon's
-// own colour, as the file says (the panel's in the panels' fill).
+// CR LF: the current law, today's frame, today's month and the memo's marks, and nothing else. Its
+// examples, the lines that begin with ';' right before a key or a date, are settings once the ';'
+// is taken away: the Monday start, the year-end days off, one date, and every colour key in the
+// balloon's own colour, as the file says (the panel's in the panels' fill).
 TEST(SettingsText, TheSettingsFileBesideTheDllOfThePackages) {
   const std::string kept = FileText(MEQ_PACKAGE_SETTINGS);
   ASSERT_FALSE(kept.empty()) << MEQ_PACKAGE_SETTINGS;
   for (const std::string& text : {kept, WithCrLf(kept)}) {
     EXPECT_EQ(ReadOf(text), (Read{kCurrent, {}, {}}));
-    EXPECT_EQ(KeysOf(text), "today memo");
+    EXPECT_EQ(KeysOf(text), "today month memo");
   }
 
   std::string examples;
