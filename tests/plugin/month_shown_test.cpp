@@ -62,19 +62,25 @@ class ClippingHost {
     host_.dc().SetClipBox(platform::ClipRegion::kSimple, kContent);
     Draw(host_.dc().handle(), kContent);
   }
-  // One tick of the plug-in's timer: the first comes 2.5 s after the first paint, the others
-  // 0.6 s apart. What it had repainted is in repainted().
+  // A paint of the memo alone, as the host's own repaint of what reaches no further makes it.
+  void PaintMemo() {
+    simulated_windows::ClearOperations();
+    host_.dc().SetClipBox(platform::ClipRegion::kSimple, kMemoText);
+    Draw(host_.dc().handle(), kContent);
+  }
+  // One tick of the plug-in's timer, after the period it runs with: 2.5 s after the first paint,
+  // 0.6 s once a later paint gave it its later period. What it had repainted is in repainted().
   void Tick() {
     repainted_.clear();
-    simulated_windows::Advance(first_ ? 2500 : 600);
-    first_ = false;
+    const auto timer = simulated_windows::FindTimer(host_.window(), 1);
+    ASSERT_TRUE(timer.has_value());
+    simulated_windows::Advance(timer->period);
   }
   const std::vector<platform::Rect>& repainted() const { return repainted_; }
 
  private:
   host_sim::BalloonHost host_;
   std::vector<platform::Rect> repainted_;
-  bool first_ = true;
 };
 
 class MonthShownTest : public PluginTest {
@@ -286,6 +292,38 @@ TEST_F(MonthShownTest, AClockJumpingEveryTickCostsOneSwitchPerChange) {
   EXPECT_EQ(simulated_windows::Calls(simulated_windows::PlatformCall::OpenFile) - opened, 1)
       << "one file created, none opened twice";
   EXPECT_TRUE(std::filesystem::exists(dir() / "202703.MEQ"));
+}
+
+// A paint that comes before any tick after the change, the host's own: a whole one shows the new
+// month with its memo from the first line at once; one of the memo alone shows the new memo from
+// its first line, and the next tick repaints the whole balloon once, with the new month.
+TEST_F(MonthShownTest, TheHostsOwnPaintBeforeAnyTickShowsTheNewMonth) {
+  Memo(dir(), 2026, 12);
+  Memo(dir(), 2027, 1);
+  Memo(dir(), 2027, 2);
+  Settings("[calendar]\nmonth=current\n");
+  simulated_windows::SetLocalDate(2026, 12, 31);
+  ASSERT_EQ(RegistTargetFile(HostPathOf("202612.MEQ").c_str()), 1);
+  ClippingHost host;
+  host.PaintWhole();
+  host.PaintWhole();
+  ASSERT_EQ(FirstMemoLine(), "line 2");
+
+  simulated_windows::SetLocalDate(2027, 1, 1);
+  host.PaintWhole();
+  EXPECT_EQ(recorded::Captions(), std::vector<std::string>{Caption(2027, 1)});
+  EXPECT_EQ(FirstMemoLine(), "memo of 202701.MEQ");
+
+  simulated_windows::SetLocalDate(2027, 2, 1);
+  host.PaintMemo();
+  EXPECT_TRUE(recorded::Captions().empty());
+  EXPECT_EQ(FirstMemoLine(), "memo of 202702.MEQ");
+  host.Tick();
+  EXPECT_EQ(host.repainted(), std::vector<platform::Rect>{kContent});
+  EXPECT_EQ(recorded::Captions(), std::vector<std::string>{Caption(2027, 2)});
+  EXPECT_EQ(FirstMemoLine(), "line 2");
+  host.Tick();
+  EXPECT_EQ(host.repainted(), std::vector<platform::Rect>{kMemoText});
 }
 
 // A folder that cannot be written (every creation refused), and a registered path whose folder
