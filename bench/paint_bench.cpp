@@ -1,12 +1,19 @@
 // One whole paint of a registered month with a 20-line memo, on the simulated host with
-// recording switched off; and the paint of a tick, whose device context reaches the memo text
-// rectangle only, as BeginPaint's does after the tick invalidated it.
+// recording switched off; the paint of a tick, whose device context reaches the memo text
+// rectangle only, as BeginPaint's does after the tick invalidated it; and a whole tick, the
+// timer's callback with the paint it has the host make, without a settings file and with
+// month=current.
 //
-//   paint_bench                      Google Benchmark: time per paint, whole and of a tick
+//   paint_bench                      Google Benchmark: time per paint, whole and of a tick, and
+//                                    per tick
 //   paint_bench --paints N [--tick | --every-key]
 //                                    just N whole paints, paints of a tick, or whole paints with
 //                                    every settings key on, for counting instructions under
 //                                    callgrind (tools/bench does that with --toggle-collect=Draw)
+//   paint_bench --ticks N [--month-current]
+//                                    just N ticks, without a settings file or with month=current
+//                                    (tools/bench counts them with --toggle-collect of the
+//                                    callback)
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -14,12 +21,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "host_sim/balloon_host.h"
 #include "platform/portable/simulated_windows.h"
 #include "plugin/exports.h"
 #include "plugin/plugin_state.h"
+#include "plugin/refresh_timer.h"
 
 namespace {
 
@@ -43,27 +52,33 @@ class PaintScene {
     simulated_windows::SetModuleFilePath(
         host_sim::SimulatedModule(), simulated_windows::HostPath((dir_ / "MEQ_QWA.dll").string()));
     simulated_windows::SetRecording(false);
+    // The balloon after the reset, which takes every window away.
+    host_ = std::make_unique<host_sim::BalloonHost>();
     pluginState = kInitialPluginState;
     host_sim::LoadPlugin();
     const std::string path = simulated_windows::HostPath((dir_ / "200212.MEQ").string());
     if (RegistTargetFile(path.c_str()) != 1)
       std::abort();
-    host_.Paint();  // the first paint starts the timer; later ones are the steady state
-    host_.Paint();
+    host_->Paint();  // the first paint starts the timer; later ones are the steady state
+    host_->Paint();
   }
   ~PaintScene() {
     host_sim::UnloadPlugin();
+    host_.reset();
     std::filesystem::remove_all(dir_);
   }
-  void Paint() { Draw(host_.dc().handle(), host_.content()); }
+  void Paint() { Draw(host_->dc().handle(), host_->content()); }
+  // One tick of the refresh timer: the callback has the host repaint what it invalidated, which
+  // the host does through a device context that reaches the memo text rectangle (ClipToTheMemo).
+  void Tick() { RefreshTimerProc(host_->window(), 0x113, kRefreshTimerId, 0); }
   // From now on the device context reaches the memo text rectangle only.
   void ClipToTheMemo() {
-    host_.dc().SetClipBox(platform::ClipRegion::kSimple, pluginState.memoRect);
+    host_->dc().SetClipBox(platform::ClipRegion::kSimple, pluginState.memoRect);
   }
 
  private:
   std::filesystem::path dir_;
-  host_sim::BalloonHost host_;
+  std::unique_ptr<host_sim::BalloonHost> host_;
 };
 
 void BM_WholePaint(benchmark::State& state) {
@@ -112,6 +127,36 @@ void BM_TickPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_TickPaint);
 
+// The calendar turns its page by itself: today's month, the registered one here (the simulated
+// local date, 11 December 2002, lies in it), so that each tick asks the date, finds the month
+// unchanged and has the memo alone repainted, as every tick does in a month but the one at its end.
+const char kMonthCurrent[] = "[calendar]\nmonth=current\n";
+
+// A scene whose ticks come as they come to the balloon: the timer's callback, then its paint.
+PaintScene* TickScene(bool monthCurrent) {
+  auto* scene = new PaintScene(monthCurrent ? kMonthCurrent : "");
+  scene->ClipToTheMemo();
+  return scene;
+}
+
+void BM_Tick(benchmark::State& state) {
+  PaintScene* scene = TickScene(false);
+  for (auto _ : state)
+    scene->Tick();
+  state.SetItemsProcessed(state.iterations());
+  delete scene;
+}
+BENCHMARK(BM_Tick);
+
+void BM_TickMonthCurrent(benchmark::State& state) {
+  PaintScene* scene = TickScene(true);
+  for (auto _ : state)
+    scene->Tick();
+  state.SetItemsProcessed(state.iterations());
+  delete scene;
+}
+BENCHMARK(BM_TickMonthCurrent);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -125,6 +170,16 @@ int main(int argc, char** argv) {
     for (long i = 0; i < paints; ++i)
       scene.Paint();
     std::printf("%ld paints\n", paints);
+    return 0;
+  }
+  if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--ticks") == 0) {
+    const bool monthCurrent = argc == 4 && std::strcmp(argv[3], "--month-current") == 0;
+    PaintScene* scene = TickScene(monthCurrent);
+    const long ticks = std::strtol(argv[2], nullptr, 10);
+    for (long i = 0; i < ticks; ++i)
+      scene->Tick();
+    delete scene;
+    std::printf("%ld ticks\n", ticks);
     return 0;
   }
   benchmark::Initialize(&argc, argv);

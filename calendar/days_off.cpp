@@ -9,7 +9,7 @@ void DaysOff::Clear() {
 void DaysOff::AddEveryYear(int32_t month, int32_t day) {
   if (month < 1 || month > 12 || day < 1 || day > 31)
     return;
-  everyYear_[month] |= uint32_t{1} << day;
+  everyYear_[month].AddDayOfMonth(day);
   any_ = true;
 }
 
@@ -27,7 +27,7 @@ void DaysOff::Finish() {
 }
 
 bool DaysOff::ContainsDay(const CalendarDate& date) const {
-  if (date.day >= 1 && date.day <= 31 && (EveryYear(date.month) & (uint32_t{1} << date.day)) != 0)
+  if (EveryYear(date.month).Has(date.day))
     return true;
   return std::binary_search(dates_, dates_ + dateCount_, date.dayNumber);
 }

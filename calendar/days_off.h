@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "calendar_date.h"
+#include "days_of_month.h"
 
 class DaysOff {
  public:
@@ -26,9 +27,9 @@ class DaysOff {
 
   bool Contains(const CalendarDate& date) const { return any_ && ContainsDay(date); }
 
-  // Bit d is set when day d of the month is a day off every year.
-  uint32_t EveryYear(int32_t month) const {
-    return month >= 1 && month <= 12 ? everyYear_[month] : 0;
+  // The days of the month that are days off every year.
+  DaysOfMonth EveryYear(int32_t month) const {
+    return month >= 1 && month <= 12 ? everyYear_[month] : DaysOfMonth{};
   }
   // The single dates, ascending and each once after Finish.
   const int32_t* dates() const { return dates_; }
@@ -37,7 +38,7 @@ class DaysOff {
  private:
   bool ContainsDay(const CalendarDate& date) const;
 
-  uint32_t everyYear_[13] = {};
+  DaysOfMonth everyYear_[13] = {};
   int32_t dates_[kMaxDates] = {};
   int32_t dateCount_ = 0;
   // All zeros when there is no day off, so that a DaysOff in static storage takes no room in the

@@ -2,8 +2,10 @@
 // file and compared with the reference reading (tests/oracles/settings_reference.h); then it is
 // written as MEQ_QWA.ini beside the simulated plug-in's module, and months are painted through a
 // device context that holds a pen and a brush of the host's: May 2009 and the months of the
-// first and the last date off that the file names. The settings of each paint must be the
-// reference's again, and its picture the one the reference makes of the month
+// first and the last date off that the file names, or with month=current the month of the local
+// date, January 2027, which the simulated clock gives in a month other than its UTC date's. The
+// settings of each paint must be the reference's again, and its picture the one the reference
+// makes of the month
 // (fuzz/painted_picture.h): the week start, the colours, and every day's colour by the user's
 // days off and the holidays of the rules chosen, the 2002 rules in the published years
 // (tests/oracles/holiday_reference.h) or the current law in every year
@@ -37,6 +39,7 @@ reference::Settings Written(const CalendarSettings& settings) {
   reference::Settings written;
   written.currentLaw = settings.holidays == HolidayRules::kCurrentLaw;
   written.markToday = settings.markToday;
+  written.monthOfToday = settings.monthShown == MonthShown::kToday;
   written.markMemoDates = settings.markMemoDates;
   written.weekStart = settings.weekStart;
   for (int32_t k = 0; k < kColourKeyCount; ++k) {
@@ -45,7 +48,7 @@ reference::Settings Written(const CalendarSettings& settings) {
   }
   for (int month = 1; month <= 12; ++month) {
     for (int day = 1; day <= 31; ++day) {
-      if ((settings.daysOff.EveryYear(month) >> day) & 1)
+      if (settings.daysOff.EveryYear(month).Has(day))
         written.everyYear.insert({month, day});
     }
   }
@@ -57,6 +60,7 @@ reference::Settings Written(const CalendarSettings& settings) {
 std::string Describe(const reference::Settings& settings) {
   std::string text = settings.currentLaw ? "current law," : "2002 rules,";
   text += settings.markToday ? " today framed," : "";
+  text += settings.monthOfToday ? " today's month," : "";
   text += settings.markMemoDates ? " memo marks," : "";
   text += " week from day " + std::to_string(settings.weekStart) + ",";
   for (const auto& [key, colour] : settings.colours)
@@ -162,6 +166,15 @@ std::vector<Month> MonthsToPaint(const reference::Settings& settings) {
   return months;
 }
 
+// The local date of every iteration, in another month than the simulated UTC date (11 December
+// 2002); month=current shows its month.
+constexpr Month kLocalMonth{2027, 1};
+
+// The month that a paint of the registered month shows under the settings.
+Month Shown(const Month& registered, const reference::Settings& settings) {
+  return settings.monthOfToday ? kLocalMonth : registered;
+}
+
 std::string Registered(const Month& month) {
   char path[32];
   std::snprintf(path, sizeof path, "memo\\%04lld%02d.MEQ", static_cast<long long>(month.year),
@@ -205,23 +218,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // The file beside the module, as a paint finds it.
   fuzzing::StartIteration();
+  simulated_windows::SetLocalDate(static_cast<int32_t>(kLocalMonth.year), kLocalMonth.month, 31);
   simulated_windows::SetModuleFilePath(host_sim::SimulatedModule(), "plugins\\MEQ_QWA.dll");
   fuzzing::WriteSandboxFile(kSettingsName, file);
   {
     simulated_windows::RecordingDeviceContext dc;
     const fuzzing::HostPenAndBrush objects(dc);
-    Month shown{};
+    Month registered{};
     for (const Month& month : MonthsToPaint(expected)) {
       const int32_t result = RegistTargetFile(Registered(month).c_str());
       fuzzing::CheckRegistration(result);
       fuzzing::Check(result == 1, "the month registers");
-      shown = month;
-      PaintAndCompare(dc, objects, shown, expected, file, "the file at a paint");
+      registered = month;
+      PaintAndCompare(dc, objects, Shown(registered, expected), expected, file,
+                      "the file at a paint");
     }
     // Saved again at the same size, with a new last-write time.
     const std::string rewritten(file.rbegin(), file.rend());
+    const reference::Settings expectedNow = reference::ReadSettings(rewritten);
     fuzzing::WriteSandboxFile(kSettingsName, rewritten);
-    PaintAndCompare(dc, objects, shown, reference::ReadSettings(rewritten), rewritten,
+    PaintAndCompare(dc, objects, Shown(registered, expectedNow), expectedNow, rewritten,
                     "the file rewritten at the same size, at the next paint");
   }
   fuzzing::EndIteration();

@@ -23,9 +23,9 @@ void DrawCellText(platform::DeviceContext dc, const char* text) {
 }
 
 platform::Colour WeekdayColour(int32_t dayOfWeek, const BalloonColours& colours) {
-  if (dayOfWeek == 6)
+  if (dayOfWeek == kSaturday)
     return colours.saturday;
-  if (dayOfWeek == 0)
+  if (dayOfWeek == kSunday)
     return colours.sunday;
   return colours.weekday;
 }
@@ -98,7 +98,7 @@ void DrawDayCell(platform::DeviceContext dc, int32_t row, int32_t column,
   CalendarDate date(dayNumber);
   if (marks.today != 0 && dayNumber == marks.today)
     DrawBox(dc, kTodayFrame, colours.today, colours.panelFill, *fallback);
-  if (date.day >= 1 && date.day <= 31 && (marks.memoDays >> (date.day - 1) & 1) != 0)
+  if (marks.memoDays.Has(date.day))
     DrawBox(dc, kMemoMark, colours.mark, colours.mark, *fallback);
   platform::SetTextColor(dc, DayColour(date, settings, colours));
   char text[kCellBufferSize];

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "calendar/days_of_month.h"
 #include "painting/gdi_guards.h"
 #include "painting/palette.h"
 #include "platform/platform.h"
@@ -12,8 +13,8 @@
 // What a paint shows beyond the day colours: the day to frame as today and the days that memo
 // lines begin with.
 struct DayCellMarks {
-  int32_t today;      // the day number of today; 0 for no frame
-  uint32_t memoDays;  // bit d - 1 for day d of the month shown
+  int32_t today;         // the day number of today; 0 for no frame
+  DaysOfMonth memoDays;  // of the month shown
 };
 
 // The weekday name of the column, taken from the grid's day in row 2 of that column.

@@ -13,6 +13,7 @@
 #include "platform/wrapping_math.h"
 #include "plugin/exports.h"
 #include "plugin/local_today.h"
+#include "plugin/month_shown.h"
 #include "plugin/plugin_state.h"
 #include "plugin/refresh_timer.h"
 #include "plugin/settings_file.h"
@@ -157,7 +158,7 @@ void PaintDayRows(platform::DeviceContext dc, int32_t top, const CalendarSetting
 // brushes, whose saved state costs a paint one save and restore rather than one per box.
 void DrawDayRows(platform::DeviceContext dc, int32_t top, const CalendarSettings& settings,
                  const BalloonColours& colours, const DayCellMarks& marks) {
-  if (marks.today == 0 && marks.memoDays == 0) {
+  if (marks.today == 0 && marks.memoDays.empty()) {
     PaintDayRows(dc, top, settings, colours, marks, nullptr);
     return;
   }
@@ -169,12 +170,8 @@ void DrawDayRows(platform::DeviceContext dc, int32_t top, const CalendarSettings
 // settings show them, so that turning them on, or a paint at which the settings cannot be read,
 // never has the memo read again: the marks cost only the reading that a change of the memo
 // brings anyway.
-MemoMonth MonthShown() {
-  int32_t year = 0;
-  int32_t month = 0;
-  int32_t day = 0;
-  DateFromDayNumber(pluginState.monthGrid->firstDayNumber, year, month, day);
-  return MemoMonth{year, month};
+MemoMonth MemoMonthShown() {
+  return MemoMonth{pluginState.shownMonth / 12, pluginState.shownMonth % 12 + 1};
 }
 
 // Lays the month out again when the settings start the week on another day than the grid does.
@@ -200,21 +197,26 @@ extern "C" int32_t Draw(platform::DeviceContext dc, platform::Rect content) noex
   // The holiday rules, days off, week start, marks and colours of this paint.
   const bool settingsChanged = LookAtSettingsFile();
   const CalendarSettings& settings = SettingsInForce();
+  // The local date, asked once and only when something this paint shows depends on it.
+  const bool framesToday = settings.markToday && !memoOnly;
+  const LocalToday today =
+      framesToday || settings.monthShown == MonthShown::kToday ? AskLocalToday() : LocalToday{0, 0};
+  const bool monthChanged = ShowMonth(WantedMonth(settings, today.month));
   const BalloonColours colours = ColoursOf(settings.colours);
   DrawPanels(dc, panels, !memoOnly, colours);
   RunTimerStep(content, memoText);
-  WantMemoDatesOf(MonthShown());
-  DrawMemoLines(dc, &memoText, colours.memo);
-  const uint32_t memoDays = settings.markMemoDates ? MemoDateMarks() : 0;
+  const MemoMonth memoMonth = MemoMonthShown();
+  DrawMemoLines(dc, &memoText, colours.memo, pluginState.memoPath, memoMonth);
+  const DaysOfMonth memoDays = settings.markMemoDates ? MemoDateMarks(memoMonth) : DaysOfMonth{};
   if (memoOnly) {
     // The calendar that shows stays as the last whole paint left it; if it should change, the
     // next tick has the whole balloon repainted.
-    if (settingsChanged || memoDays != pluginState.paintedMemoDays)
+    if (settingsChanged || monthChanged || !(memoDays == pluginState.paintedMemoDays))
       pluginState.calendarStale = true;
     platform::SetTextColor(dc, colours.caption);  // as a whole paint leaves it
     return 1;
   }
-  const DayCellMarks marks{settings.markToday ? LocalTodayDayNumber() : 0, memoDays};
+  const DayCellMarks marks{framesToday ? today.dayNumber : 0, memoDays};
   FollowWeekStart(settings);
   DrawCaption(dc, content, colours);
   DrawWeekdayRow(dc, content.top, colours);

@@ -27,7 +27,7 @@ struct MemoCache {
   uint64_t textStart;  // after the byte-order mark
   // The days of `marksOf` that the memo's first lines begin with.
   MemoMonth marksOf;
-  uint32_t marks;
+  DaysOfMonth marks;
   // Memo line `cursorLine` begins at byte `cursorOffset`: the first line of the last paint.
   int64_t cursorLine;
   uint64_t cursorOffset;
@@ -41,7 +41,6 @@ struct MemoCache {
 };
 
 constinit MemoCache cache{};
-constinit MemoMonth wantedMonth{};
 
 const uint8_t* Window() {
   return cache.block + cache.windowStart;
@@ -124,10 +123,10 @@ bool SameFile(uint64_t digest, const platform::FileAttributes& attributes) {
 // The marks of the wanted month from the memo lines of the window read from the top: the lines
 // that end inside it, or at the end of the text. The line that the window's end cuts, and all
 // after it, are not looked at.
-void FindMarksInFirstWindow() {
-  cache.marksOf = wantedMonth;
-  cache.marks = 0;
-  if (wantedMonth.month == 0)
+void FindMarksInFirstWindow(MemoMonth wanted) {
+  cache.marksOf = wanted;
+  cache.marks = DaysOfMonth{};
+  if (wanted.month == 0)
     return;
   const size_t start = static_cast<size_t>(cache.textStart);
   MemoLine line;
@@ -135,16 +134,15 @@ void FindMarksInFirstWindow() {
     if (TakeMemoLine(Window() + at, cache.windowLength - at, cache.windowEndsText, cache.encoding,
                      &line) != MemoLineResult::kLine)
       break;
-    const int32_t day = MemoLineDay(line.text, strnlen(line.text, line.length), line.encoding,
-                                    wantedMonth.year, wantedMonth.month);
-    if (day >= 1 && day <= 31)
-      cache.marks |= uint32_t{1} << (day - 1);
+    cache.marks.Add(MemoLineDay(line.text, strnlen(line.text, line.length), line.encoding,
+                                wanted.year, wanted.month));
     at += line.fileBytes;
   }
 }
 
 // Reads the memo afresh from its top: the encoding, the marks of its dates and the first line.
-bool ReadFromTop(MemoFile& file, uint64_t digest, const platform::FileAttributes& attributes) {
+bool ReadFromTop(MemoFile& file, uint64_t digest, const platform::FileAttributes& attributes,
+                 MemoMonth marksOf) {
   cache.valid = false;
   if (!ReadWindow(file, 0))
     return false;
@@ -152,7 +150,7 @@ bool ReadFromTop(MemoFile& file, uint64_t digest, const platform::FileAttributes
       DetectMemoEncoding(Window(), cache.windowLength, cache.windowEndsText);
   cache.encoding = choice.encoding;
   cache.textStart = choice.byteOrderMarkLength;
-  FindMarksInFirstWindow();
+  FindMarksInFirstWindow(marksOf);
   cache.cursorLine = 0;
   cache.cursorOffset = cache.textStart;
   cache.pathDigest = digest;
@@ -204,15 +202,11 @@ void SkipShortLinesInWindow(int64_t first) {
 
 }  // namespace
 
-void WantMemoDatesOf(MemoMonth month) {
-  wantedMonth = month;
+DaysOfMonth MemoDateMarks(MemoMonth month) {
+  return cache.valid && month.month != 0 && cache.marksOf == month ? cache.marks : DaysOfMonth{};
 }
 
-uint32_t MemoDateMarks() {
-  return cache.valid && wantedMonth.month != 0 && cache.marksOf == wantedMonth ? cache.marks : 0;
-}
-
-bool StartMemoLines(const char* path, int64_t first, MemoReading* reading) {
+bool StartMemoLines(const char* path, MemoMonth marksOf, int64_t first, MemoReading* reading) {
   platform::FileAttributes attributes;
   if (path == nullptr || !platform::QueryFileAttributes(path, &attributes)) {
     cache.valid = false;
@@ -220,8 +214,9 @@ bool StartMemoLines(const char* path, int64_t first, MemoReading* reading) {
   }
   const uint64_t digest = PathDigest(path);
   MemoFile file(path);
-  const bool marksOutOfDate = wantedMonth.month != 0 && !(cache.marksOf == wantedMonth);
-  if ((marksOutOfDate || !SameFile(digest, attributes)) && !ReadFromTop(file, digest, attributes))
+  const bool marksOutOfDate = marksOf.month != 0 && !(cache.marksOf == marksOf);
+  if ((marksOutOfDate || !SameFile(digest, attributes)) &&
+      !ReadFromTop(file, digest, attributes, marksOf))
     return false;
   if (first < 0)
     first = 0;  // the offset only counts up from 0; should it ever not, show the top

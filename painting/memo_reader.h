@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+#include "calendar/days_of_month.h"
 #include "painting/memo_text.h"
 
 // Where a paint is in the memo: the next memo line begins at this byte of the file.
@@ -23,22 +24,23 @@ struct MemoReading {
 // The month whose days the memo's lines mark (memo_dates.h), or none (year and month 0). The
 // marks are found in the reading from the top that follows a change of the memo: from the memo
 // lines that begin in the first kEncodingWindowBytes of the file and end there (or at the end of
-// the text), which is what that reading reads anyway. Asking for another month than the marks
-// were found for reads the memo again from its top at the next StartMemoLines.
+// the text), which is what that reading reads anyway.
 struct MemoMonth {
   int32_t year;
   int32_t month;
   bool operator==(const MemoMonth&) const = default;
 };
-void WantMemoDatesOf(MemoMonth month);
-// The days (bit d - 1 for day d) of the wanted month that memo lines begin with, as the latest
-// StartMemoLines found them; 0 when no month is wanted or the memo could not be read.
-uint32_t MemoDateMarks();
+inline constexpr MemoMonth kNoMemoMonth{0, 0};
 
-// Finds memo line `first` (counted from 0) of the file at `path`. False when the file cannot be
-// looked at or opened: then the paint draws no line. When the memo has no line `first`, the
-// answer is true and NextMemoLine gives none.
-bool StartMemoLines(const char* path, int64_t first, MemoReading* reading);
+// The days of `month` that memo lines begin with, as the latest StartMemoLines found them for
+// that month; none for another month, for no month, and when the memo could not be read.
+DaysOfMonth MemoDateMarks(MemoMonth month);
+
+// Finds memo line `first` (counted from 0) of the file at `path`, and the marks of `marksOf`
+// when the memo changed or its marks were found for another month (which reads the memo again
+// from its top). False when the file cannot be looked at or opened: then the paint draws no
+// line. When the memo has no line `first`, the answer is true and NextMemoLine gives none.
+bool StartMemoLines(const char* path, MemoMonth marksOf, int64_t first, MemoReading* reading);
 
 // The next memo line; false after the last one, and when the file can no longer be read.
 bool NextMemoLine(MemoReading* reading, MemoLine* line);

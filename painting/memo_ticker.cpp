@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "painting/balloon_layout.h"
-#include "painting/memo_reader.h"
 #include "platform/wrapping_math.h"
 #include "plugin/plugin_state.h"
 
@@ -15,14 +14,14 @@ constexpr uint32_t kMemoLineFormat = platform::kDtSingleLine | platform::kDtNoPr
 }  // namespace
 
 void DrawMemoLines(platform::DeviceContext dc, platform::Rect* memoTextRect,
-                   platform::Colour colour) {
+                   platform::Colour colour, const char* path, MemoMonth marksOf) {
   // Lines that still fit below the first one; the last of them is clipped at the bottom.
   const int64_t height = static_cast<int64_t>(memoTextRect->bottom) - memoTextRect->top;
   int64_t linesLeft = height / kMemoLineHeight + 1;
 
   platform::SetTextColor(dc, colour);
   MemoReading memo;
-  if (!StartMemoLines(pluginState.targetPath, pluginState.memoScrollOffset, &memo))
+  if (!StartMemoLines(path, marksOf, pluginState.memoScrollOffset, &memo))
     return;
 
   MemoLine line;

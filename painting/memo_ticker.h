@@ -4,10 +4,12 @@
 
 #include <cstdint>
 
+#include "painting/memo_reader.h"
 #include "platform/platform.h"
 
-// Draws the memo lines in `colour` from memoScrollOffset on, 12 pixels apart from the rectangle's
-// top, which moves down as lines are drawn; then moves the memo on by one line, or back to the
-// first line when none was left to draw.
+// Draws the lines of the memo at `path` in `colour` from memoScrollOffset on, 12 pixels apart
+// from the rectangle's top, which moves down as lines are drawn; then moves the memo on by one
+// line, or back to the first line when none was left to draw. The days of `marksOf` that its
+// lines begin with are then MemoDateMarks(marksOf).
 void DrawMemoLines(platform::DeviceContext dc, platform::Rect* memoTextRect,
-                   platform::Colour colour);
+                   platform::Colour colour, const char* path, MemoMonth marksOf);

@@ -12,8 +12,13 @@ namespace {
 // YYYYMM.MEQ with a year of up to five digits (10000 follows December 9999), and its zero.
 constexpr size_t kLongestCompanionName = 11;
 
-// Opening for appending creates a missing file and never truncates an existing one.
+// Opening for appending creates a missing file and never truncates an existing one; an existing
+// one is not opened at all, so that a month shown again and again (a clock that jumps to and fro)
+// never opens the user's files for writing.
 void TouchFile(const char* path) {
+  platform::FileAttributes attributes;
+  if (platform::QueryFileAttributes(path, &attributes))
+    return;
   platform::File file = platform::OpenFile(path, "a");
   if (file != nullptr)
     platform::CloseFile(file);

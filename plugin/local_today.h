@@ -1,20 +1,15 @@
-// Today as the calendar frames it: the date in the system's own time zone.
+// Today as the calendar frames it and turns its page by: the date in the system's own time zone.
 #pragma once
 
 #include <cstdint>
 
-#include "calendar/day_number.h"
-#include "platform/platform.h"
+// Today's local date as the day number that the frame compares and the month (MonthSerial,
+// month_shown.h) that month=current shows; both 0 when the system cannot say the date or says no
+// date of the years 1 to 9999.
+struct LocalToday {
+  int32_t dayNumber;
+  int32_t month;
+};
 
-// The day number of today's local date; 0 when the system cannot say it or says no date of the
-// years 1 to 9999.
-inline int32_t LocalTodayDayNumber() {
-  int32_t year = 0;
-  int32_t month = 0;
-  int32_t day = 0;
-  if (!platform::GetLocalDate(year, month, day))
-    return 0;
-  if (year < 1 || year > 9999 || day < 1 || day > DaysInMonth(year, month))
-    return 0;
-  return DayNumberFromDate(year, month, day);
-}
+// Asks the system once.
+LocalToday AskLocalToday();

@@ -1,6 +1,7 @@
 #include "plugin/refresh_timer.h"
 
 #include "plugin/local_today.h"
+#include "plugin/month_shown.h"
 #include "plugin/plugin_state.h"
 #include "plugin/settings_file.h"
 
@@ -12,6 +13,19 @@ bool KeepFirstBalloonWindow(platform::Window window, void* balloon) {
     return true;
   *static_cast<platform::Window*>(balloon) = window;
   return false;
+}
+
+// The first top-level window of the calling thread, in Z order, that carries the balloon
+// property with a non-null value; null when there is none.
+platform::Window FindHostBalloonWindow() {
+  // Only the calling thread's windows can be the balloon, so only they are listed: the lookup
+  // costs the same however many windows other programs have. The system lists them when the
+  // lookup starts, so other programs that make, move and destroy windows meanwhile cannot cut it
+  // short (a walk from each window to the one below it loses its place when that window moves or
+  // closes).
+  platform::Window balloon = nullptr;
+  platform::EnumerateWindowsOfCurrentThread(&KeepFirstBalloonWindow, &balloon);
+  return balloon;
 }
 
 // Looks the balloon window up and starts the timer on it with its first period. The window known
@@ -69,17 +83,6 @@ void RunTimerStep(const platform::Rect& contentRect, const platform::Rect& memoT
   }
 }
 
-platform::Window FindHostBalloonWindow() {
-  // Only the calling thread's windows can be the balloon, so only they are listed: the lookup
-  // costs the same however many windows other programs have. The system lists them when the
-  // lookup starts, so other programs that make, move and destroy windows meanwhile cannot cut it
-  // short (a walk from each window to the one below it loses its place when that window moves or
-  // closes).
-  platform::Window balloon = nullptr;
-  platform::EnumerateWindowsOfCurrentThread(&KeepFirstBalloonWindow, &balloon);
-  return balloon;
-}
-
 void MEQ_CALLBACK RefreshTimerProc(platform::Window window, uint32_t, uintptr_t, uint32_t) {
   if (window != nullptr && window != pluginState.hostWindow) {
     // Only the plug-in's timer calls this callback, so this is its timer on a window that is no
@@ -89,10 +92,15 @@ void MEQ_CALLBACK RefreshTimerProc(platform::Window window, uint32_t, uintptr_t,
   }
   if (pluginState.hostWindow == nullptr || pluginState.firstPaintPending != 0)
     return;
-  // Only while today is framed does a tick look at the date: one cheap question of the clock.
-  const bool calendarOutOfDate =
-      pluginState.calendarStale ||
-      (SettingsInForce().markToday && LocalTodayDayNumber() != pluginState.paintedToday);
+  // Only while today is framed or today's month shown does a tick look at the date: one cheap
+  // question of the clock. A date that cannot be read keeps the month shown.
+  const CalendarSettings& settings = SettingsInForce();
+  bool calendarOutOfDate = pluginState.calendarStale;
+  if (!calendarOutOfDate && (settings.markToday || settings.monthShown == MonthShown::kToday)) {
+    const LocalToday today = AskLocalToday();
+    calendarOutOfDate = (settings.markToday && today.dayNumber != pluginState.paintedToday) ||
+                        WantedMonth(settings, today.month) != pluginState.shownMonth;
+  }
   const platform::Rect* repaint =
       calendarOutOfDate ? &pluginState.contentRect : &pluginState.memoRect;
   platform::InvalidateRect(pluginState.hostWindow, repaint, false);

@@ -31,13 +31,10 @@ constexpr uint32_t kLaterRefreshPeriodMs = 600;
 // started on it with its first period; the paint after that gives the timer its later period.
 void RunTimerStep(const platform::Rect& contentRect, const platform::Rect& memoTextRect);
 
-// The first top-level window of the calling thread, in Z order, that carries the balloon
-// property with a non-null value; null when there is none.
-platform::Window FindHostBalloonWindow();
-
 // Timer callback: has the host repaint the recorded memo rectangle at once; the whole recorded
 // content rectangle instead when the calendar shown is out of date: when a paint of the memo
-// alone found new settings or new marks for the memo's dates, or, while today is framed, when
-// the local date is no longer the one framed (midnight, a clock or time-zone change).
+// alone found new settings, a new month or new marks for the memo's dates; while today is framed,
+// when the local date is no longer the one framed (midnight, a clock or time-zone change); and
+// while today's month is shown, when the local month is no longer the month shown.
 void MEQ_CALLBACK RefreshTimerProc(platform::Window window, uint32_t message, uintptr_t timerId,
                                    uint32_t systemTime);

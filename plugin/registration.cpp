@@ -1,11 +1,9 @@
 // RegistTargetFile: takes the target file's path, recognises its month and makes sure the files
 // of the two following months exist beside it.
 #include <cstring>
-#include <new>
 
-#include "calendar/month_grid.h"
-#include "plugin/companion_files.h"
 #include "plugin/exports.h"
+#include "plugin/month_shown.h"
 #include "plugin/plugin_state.h"
 #include "plugin/refresh_timer.h"
 #include "plugin/target_name.h"
@@ -26,14 +24,6 @@ char* CopyPath(const char* path, size_t length) {
   if (copy != nullptr)
     std::memcpy(copy, path, length + 1);
   return copy;
-}
-
-MonthGrid* MakeMonthGrid(int32_t year, int32_t month) {
-  void* memory = platform::HeapAllocate(sizeof(MonthGrid));
-  if (memory == nullptr)
-    return nullptr;
-  // A month, Sunday in the first column.
-  return new (memory) MonthGrid(0, 0, year, month, 1);
 }
 
 }  // namespace
@@ -58,7 +48,7 @@ extern "C" int32_t RegistTargetFile(const char* path) noexcept {
   if (year < 1 || year > 9999 || month < 1 || month > 12)
     return 0;
 
-  pluginState.monthGrid = MakeMonthGrid(year, month);
-  CreateCompanionFiles(year, month);
-  return pluginState.monthGrid != nullptr ? 1 : 0;
+  // The registered month shows first; with month=current the first paint moves on to today's.
+  pluginState.registeredMonth = MonthSerial(year, month);
+  return ShowMonth(pluginState.registeredMonth) ? 1 : 0;
 }

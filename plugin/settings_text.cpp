@@ -195,6 +195,8 @@ void ReadCalendarKey(const Span& key, const Span& value, CalendarSettings* setti
         value.Is("current") ? HolidayRules::kCurrentLaw : HolidayRules::kRulesOf2002;
   } else if (key.Is("today")) {
     settings->markToday = value.Is("mark");
+  } else if (key.Is("month")) {
+    settings->monthShown = value.Is("current") ? MonthShown::kToday : MonthShown::kRegisteredFile;
   } else if (key.Is("weekstart")) {
     settings->weekStart = 0;
     for (int32_t day = 0; day < 7; ++day) {
@@ -274,6 +276,7 @@ void ReadSettingsText(const uint8_t* bytes, size_t length, bool fileGoesOn,
   settings->markToday = false;
   settings->markMemoDates = false;
   settings->weekStart = 0;
+  settings->monthShown = MonthShown::kRegisteredFile;
   settings->colours = ChosenColours{};
   settings->daysOff.Clear();
   const SettingsCharacters text(bytes, length);

@@ -6,6 +6,8 @@
 //   holidays=current      ; the current law; any other value, or none, keeps the 2002 rules
 //   today=mark            ; a frame around today's cell; any other value, or none: no frame
 //   weekstart=monday      ; the first column: sunday (the default) to saturday
+//   month=current         ; the month of today's local date; any other value, or none: the
+//                         ;   month that the registered file's name gives
 //   [memo]
 //   marks=on              ; marks the days that memo lines begin with; any other value: off
 //   [colours]             ; or [colors]
@@ -33,6 +35,9 @@
 #include "calendar/days_off.h"
 
 enum class HolidayRules : int32_t { kRulesOf2002, kCurrentLaw };
+
+// Which month the calendar and the memo show: the registered file's, or today's.
+enum class MonthShown : int32_t { kRegisteredFile, kToday };
 
 // The colours that the user may choose, each named by its key in [colours].
 enum class ColourKey : int32_t {
@@ -66,6 +71,7 @@ struct CalendarSettings {
   bool markToday = false;
   bool markMemoDates = false;
   int32_t weekStart = 0;  // the day of week of the first column, 0 = Sunday to 6 = Saturday
+  MonthShown monthShown = MonthShown::kRegisteredFile;  // [calendar] month=file|current
   ChosenColours colours;
   DaysOff daysOff;
 };

@@ -2,6 +2,8 @@ set(MEQ_PLUGIN_SOURCES
   plugin/companion_files.cpp
   plugin/identity.cpp
   plugin/lifecycle.cpp
+  plugin/local_today.cpp
+  plugin/month_shown.cpp
   plugin/plugin_state.cpp
   plugin/refresh_timer.cpp
   plugin/registration.cpp

@@ -126,7 +126,6 @@ TEST_F(RefreshTimerTest, TheFirstMarkedWindowOfTheCallingThreadInZOrderGetsTheTi
   simulated_windows::SetWindowProperty(nullMarked, kBalloonWindowProperty, nullptr);
   simulated_windows::CreateTopLevelWindow();  // unmarked, topmost
 
-  EXPECT_EQ(FindHostBalloonWindow(), higher.window());
   RegisterMemo();
   lower.Paint();
   EXPECT_TRUE(simulated_windows::FindTimer(higher.window(), 1).has_value());
@@ -401,7 +400,6 @@ TEST_F(ChangingDesktopTest, TheBalloonIsFoundWhileOtherProgramsWindowsMoveAndClo
     // The walk loses its place: the window it stands on is gone from there when it asks for the
     // next one. This shows that the changes reach the lookup, in between its questions.
     EXPECT_EQ(WalkDownToTheBalloon(), nullptr);
-    EXPECT_EQ(FindHostBalloonWindow(), balloon_->window());
     RegisterMemo();
     balloon_->Paint();
     EXPECT_EQ(PeriodOn(balloon_->window()), 2500u);
@@ -422,7 +420,10 @@ TEST_F(ChangingDesktopTest, AMarkedWindowThatClosesAfterItWasListedIsNotTaken) {
     if (++questions == 2)
       simulated_windows::DestroyWindow(closing.window());
   });
-  EXPECT_EQ(FindHostBalloonWindow(), balloon_->window());
+  RegisterMemo();
+  balloon_->Paint();  // its lookup finds the balloon below the window that closed
+  simulated_windows::SetWindowQueryHook(nullptr);
+  EXPECT_EQ(PeriodOn(balloon_->window()), 2500u);
   EXPECT_GE(questions, 2);
 }
 

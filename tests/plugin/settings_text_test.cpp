@@ -57,7 +57,7 @@ Read ReadOf(const std::string& bytes, bool fileGoesOn = false) {
   char text[16];
   for (int month = 1; month <= 12; ++month) {
     for (int day = 1; day <= 31; ++day) {
-      if ((settings->daysOff.EveryYear(month) >> day) & 1) {
+      if (settings->daysOff.EveryYear(month).Has(day)) {
         std::snprintf(text, sizeof text, "%02d-%02d", month, day);
         read.everyYear.push_back(text);
       }
@@ -157,12 +157,14 @@ TEST(SettingsText, CalendarSection) {
     EXPECT_EQ(ReadOf(c.text), c.expected) << c.what;
 }
 
-// The keys beside the holiday rules, written out: "today memo monday holiday=#RRGGBB ...", the
-// marks only when on, the week start only when not Sunday, each chosen colour by its key.
+// The keys beside the holiday rules, written out: "today month memo monday holiday=#RRGGBB ...",
+// "month" when today's month is shown, the marks only when on, the week start only when not Sunday,
+// each chosen colour by its key.
 std::string KeysOf(const std::string& bytes) {
   auto settings = std::make_unique<CalendarSettings>();
   // Whatever was there before is replaced.
   settings->markToday = settings->markMemoDates = true;
+  settings->monthShown = MonthShown::kToday;
   settings->weekStart = 3;
   settings->colours.chosen = 0x3FF;
   ReadSettingsText(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), false,
@@ -175,6 +177,10 @@ std::string KeysOf(const std::string& bytes) {
   const auto add = [&keys](const std::string& word) { keys += (keys.empty() ? "" : " ") + word; };
   if (settings->markToday)
     add("today");
+  if (settings->monthShown == MonthShown::kToday)
+    add("month");
+  else if (settings->monthShown != MonthShown::kRegisteredFile)
+    add("month?");
   if (settings->markMemoDates)
     add("memo");
   if (settings->weekStart < 0 || settings->weekStart > 6)
@@ -218,6 +224,15 @@ TEST(SettingsText, CalendarMemoAndColourKeys) {
       {"", "[calendar]\nweekstart=thursday\n", "thursday"},
       {"", "[calendar]\nweekstart=friday\n", "friday"},
       {"", "[calendar]\nweekstart=saturday\n", "saturday"},
+      {"today's month, any case", "[calendar]\nMonth = CURRENT\n", "month"},
+      {"today's month with a comment", "[calendar]\nmonth=current ; turns the page\n", "month"},
+      {"the registered file's month said", "[calendar]\nmonth=file\n", ""},
+      {"month values that are not its own",
+       "[calendar]\nmonth=today\n[calendar]\nmonth=currently\nmonth=\nmonth current\n", ""},
+      {"the last month line counts", "[calendar]\nmonth=current\nmonth=FILE\n", ""},
+      {"", "[calendar]\nmonth=file\nmonth=Current\n", "month"},
+      {"the month in another section", "[memo]\nmonth=current\n[daysoff]\nmonth=current\n", ""},
+      {"a full-width letter in the value", "[calendar]\nmonth=curren\x82\x94\n", ""},
       {"a week start that is no day's name", "[calendar]\nweekstart=mon\n", ""},
       {"a week start with a comment", "[calendar]\nweekstart = friday ; payday\n", "friday"},
       {"every colour key, both forms",
@@ -251,9 +266,10 @@ TEST(SettingsText, CalendarMemoAndColourKeys) {
   };
   for (const KeysCase& c : cases)
     EXPECT_EQ(KeysOf(c.text), c.expected) << c.what << ": " << c.text;
-  EXPECT_EQ(KeysOf(Utf16Le(u"[calendar]\r\ntoday=mark\r\nweekstart=monday\r\n[colours]\r\n"
-                           u"panel=#0A0B0C\r\nmark=1,2,3 ; \u5370\r\n[memo]\r\nmarks=on\r\n")),
-            "today memo monday panel=#0A0B0C mark=#010203")
+  EXPECT_EQ(KeysOf(Utf16Le(u"[calendar]\r\ntoday=mark\r\nweekstart=monday\r\nmonth=current\r\n"
+                           u"[colours]\r\npanel=#0A0B0C\r\nmark=1,2,3 ; \u5370\r\n[memo]\r\n"
+                           u"marks=on\r\n")),
+            "today month memo monday panel=#0A0B0C mark=#010203")
       << "UTF-16 LE";
   EXPECT_EQ(KeysOf("\xEF\xBB\xBF[colours]\r\ntoday=#FFFFFF ; \xe4\xbb\x8a\xe6\x97\xa5\r\n"),
             "today=#FFFFFF")
@@ -358,16 +374,16 @@ TEST(SettingsText, TheSampleFileOfThePackages) {
 }
 
 // The settings file that the packages carry beside the DLL, as the repository keeps it and with
-// CR LF: the current law, today's frame and the memo's marks, and nothing else. Its examples,
-// the lines that begin with ';' right before a key or a date, are settings once the ';' is taken
-// away: the Monday start, the year-end days off, one date, and every colour key in the balloon's
-// own colour, as the file says (the panel's in the panels' fill).
+// CR LF: the current law, today's frame, today's month and the memo's marks, and nothing else. Its
+// examples, the lines that begin with ';' right before a key or a date, are settings once the ';'
+// is taken away: the Monday start, the year-end days off, one date, and every colour key in the
+// balloon's own colour, as the file says (the panel's in the panels' fill).
 TEST(SettingsText, TheSettingsFileBesideTheDllOfThePackages) {
   const std::string kept = FileText(MEQ_PACKAGE_SETTINGS);
   ASSERT_FALSE(kept.empty()) << MEQ_PACKAGE_SETTINGS;
   for (const std::string& text : {kept, WithCrLf(kept)}) {
     EXPECT_EQ(ReadOf(text), (Read{kCurrent, {}, {}}));
-    EXPECT_EQ(KeysOf(text), "today memo");
+    EXPECT_EQ(KeysOf(text), "today month memo");
   }
 
   std::string examples;

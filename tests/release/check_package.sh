@@ -85,7 +85,7 @@ while read -r ini source settings; do
   done
 done <<'SETTINGS'
 sample/MEQ_QWA.ini MEQ_QWA.ini holidays=current
-MEQ_QWA.ini MEQ_QWA-package.ini holidays=current,today=mark,marks=on
+MEQ_QWA.ini MEQ_QWA-package.ini holidays=current,today=mark,month=current,marks=on
 SETTINGS
 
 # --- Programs ---

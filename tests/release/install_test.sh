@@ -6,7 +6,9 @@
 #     month's name, loads the MEQ_QWA.dll beside it (with the package's MEQ_QWA.ini beside it,
 #     as installed), and the plug-in's timer brings the frames;
 #   - each settings file of the package, beside the DLL, changes the calendar of December 2002:
-#     sample\MEQ_QWA.ini by its days off, the MEQ_QWA.ini at the top by the memo's date marks;
+#     sample\MEQ_QWA.ini by its days off, the MEQ_QWA.ini at the top by the memo's date marks
+#     (with its month=current set to file); and that MEQ_QWA.ini shows this month when last
+#     month's file is registered, as when this month's is;
 #   - the DLL imports system DLLs only and has no debug sections;
 #   - its version resource, read back with GetFileVersionInfo, gives the version, the Japanese
 #     description and the copyright line.
@@ -66,7 +68,8 @@ companions="$(find "$folder/sample" -name '*.MEQ' | wc -l)"
 # Each first frame of December 2002 with a settings file beside the DLL differs from the one
 # without: under the sample's days off from 29 December to 3 January, Monday 30 and Tuesday 31
 # December turn red; under the package's MEQ_QWA.ini, the memo line that begins with 12/10 marks
-# the 10th (the sample memo's lines begin with times, which mark nothing).
+# the 10th (the sample memo's lines begin with times, which mark nothing), once its month=current
+# is set to file, since December 2002 would otherwise give way to this month.
 # first_frame NAME SETTINGS MEMO: balloon_bench.exe's first frame of MEMO, with the file SETTINGS
 # (or none) as MEQ_QWA.ini beside the DLL, as frames-NAME.
 first_frame() {
@@ -75,6 +78,12 @@ first_frame() {
   (cd "$folder" && wine_run "$folder/balloon_bench.exe" --capture "$windows_folder\\frames-$1" \
     --frames 1 "$windows_folder\\$3" >/dev/null 2>&1) ||
     fail "balloon_bench.exe did not run on $3 with the settings file $2"
+}
+same() {  # NAME NAME WHAT: the first frames of the two runs are the same
+  local one="$folder/frames-$1/frame_000.bmp" other="$folder/frames-$2/frame_000.bmp"
+  if [ ! -s "$one" ] || [ ! -s "$other" ] || ! cmp -s "$one" "$other"; then
+    fail "$3"
+  fi
 }
 differs() {  # NAME NAME WHAT: the first frames of the two runs differ
   local one="$folder/frames-$1/frame_000.bmp" other="$folder/frames-$2/frame_000.bmp"
@@ -87,13 +96,19 @@ differs() {  # NAME NAME WHAT: the first frames of the two runs differ
 mkdir "$folder/dated"
 { printf '12/10 the 10th\r\n'; cat "$folder/sample/200212.MEQ"; } >"$folder/dated/200212.MEQ"
 mv "$folder/MEQ_QWA.ini" "$folder/package.ini"
+sed 's/^month=current\r$/month=file\r/' "$folder/package.ini" >"$folder/package-file.ini"
+last_month="$(date -u -d "$(date -u +%Y-%m-15) -1 month" +%Y%m)"
+cp "$folder/sample/200212.MEQ" "$folder/sample/$last_month.MEQ"
 first_frame plain none 'sample\200212.MEQ'
 first_frame sample 'sample/MEQ_QWA.ini' 'sample\200212.MEQ'
 first_frame dated none 'dated\200212.MEQ'
-first_frame dated-package package.ini 'dated\200212.MEQ'
+first_frame dated-package package-file.ini 'dated\200212.MEQ'
+first_frame this-month package.ini "sample\\$month.MEQ"
+first_frame last-month package.ini "sample\\$last_month.MEQ"
 mv "$folder/package.ini" "$folder/MEQ_QWA.ini"
 differs plain sample "the sample settings file"
 differs dated dated-package "the package's MEQ_QWA.ini"
+same this-month last-month "the package's MEQ_QWA.ini did not show this month for last month's file"
 
 # --- The DLL's tables ---
 tables="$source_dir/tests/windows/check_dll_tables.sh"

@@ -24,13 +24,15 @@
 #include "fault_injection.h"
 #include "fault_sweep_outcome.h"
 #include "in_process_plugin.h"
-#include "plugin/plugin_state.h"
 #include "plugin_library.h"
 #include "process_census.h"
 #include "recording_balloon.h"
 #include "test_files.h"
 
 namespace {
+
+// The id of the plug-in's refresh timer on the balloon window.
+constexpr UINT_PTR kPluginTimerId = 1;
 
 namespace faults = platform::win32::faults;
 using faults::FailureMode;
@@ -163,10 +165,6 @@ class FaultSweep : public testing::TestWithParam<Step> {
     }
   }
 
-  static bool IsTheBalloon(platform::Window window) {
-    return window == reinterpret_cast<platform::Window>(balloon_->handle());
-  }
-
   static void RemoveCompanions() {
     ::DeleteFileA((directory_->path() + "200301.MEQ").c_str());
     ::DeleteFileA((directory_->path() + "200302.MEQ").c_str());
@@ -231,16 +229,21 @@ class FaultSweep : public testing::TestWithParam<Step> {
       outcome.textColourWhite = after.textColour == kWhite;
       outcome.textColour = ColourName(after.textColour, before.textColour);
     }
-    outcome.balloonKnown = IsTheBalloon(pluginState.hostWindow);
-    outcome.firstTimerPeriod = pluginState.firstTimerPeriod;
     outcome.companions = FileExists(directory_->path() + "200301.MEQ") &&
                          FileExists(directory_->path() + "200302.MEQ");
+    // What the step left the plug-in knowing of the balloon shows at the next paint, as the
+    // system sees it (the counts start again at the Disarm above): a balloon it still knows is
+    // not looked up again, and a timer still on its first period is set again for its later one.
     Paint(*nextCanvas_);
     outcome.nextPicture = PictureOf(*nextCanvas_);
-    outcome.timerAfterNext =
-        pluginState.hostWindow == reinterpret_cast<platform::Window>(balloon_->handle()) &&
-        pluginState.timerActive == 1;
+    outcome.balloonKnown = faults::Calls(SystemCall::EnumThreadWindows) == 0;
+    outcome.firstTimerPeriod = outcome.balloonKnown && faults::Calls(SystemCall::SetTimer) > 0;
+    // After the next paint the timer runs on the balloon, and the plug-in takes it to: its
+    // unload, while the balloon is still open, stops that timer, and no timer 1 is left there.
+    faults::Disarm();
     UnloadInProcess();
+    outcome.timerAfterNext = faults::Calls(SystemCall::KillTimer) == 1 &&
+                             !::KillTimer(balloon_->handle(), kPluginTimerId);
     for (int kind = 0; kind < faults::kResourceKinds; ++kind) {
       outcome.live[kind] = faults::Live(static_cast<Resource>(kind));
       outcome.foreign[kind] = faults::ForeignReleases(static_cast<Resource>(kind));

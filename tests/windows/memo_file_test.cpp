@@ -217,7 +217,7 @@ TEST_F(MemoFile, LinesAreTheCRuntimesTextModeLines) {
 
   std::vector<std::string> read;
   MemoReading reading;
-  ASSERT_TRUE(StartMemoLines(path.c_str(), 0, &reading));
+  ASSERT_TRUE(StartMemoLines(path.c_str(), kNoMemoMonth, 0, &reading));
   MemoLine memoLine;
   while (NextMemoLine(&reading, &memoLine))
     read.emplace_back(memoLine.text);
@@ -227,7 +227,7 @@ TEST_F(MemoFile, LinesAreTheCRuntimesTextModeLines) {
 
   // From a line far down, as after a long scroll, and back at the top.
   for (const size_t first : {expected.size() - 3, size_t{5}}) {
-    ASSERT_TRUE(StartMemoLines(path.c_str(), static_cast<int64_t>(first), &reading));
+    ASSERT_TRUE(StartMemoLines(path.c_str(), kNoMemoMonth, static_cast<int64_t>(first), &reading));
     ASSERT_TRUE(NextMemoLine(&reading, &memoLine));
     EXPECT_EQ(std::string(memoLine.text), expected[first]);
   }
