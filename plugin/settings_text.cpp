@@ -8,35 +8,37 @@ namespace {
 // Stands for every character that is not ASCII.
 constexpr uint8_t kOtherCharacter = 0x80;
 
-// The text as a sequence of characters, each ASCII or kOtherCharacter (see settings_text.h).
+// A UTF-16 text's characters, one byte each: every code unit below 0x80 is that ASCII
+// character, and every other one stands for a character that is not ASCII. A fixed block, as
+// the settings file's own buffer is; half its size, since a code unit takes two bytes.
+constinit uint8_t narrowedUtf16[kSettingsTextMaxBytes / 2];
+
+// The text as a sequence of characters, each ASCII or kOtherCharacter (see settings_text.h),
+// one byte each, so that reading one is a plain load.
 class SettingsCharacters {
  public:
-  SettingsCharacters(const uint8_t* bytes, size_t length) {
+  SettingsCharacters(const uint8_t* bytes, size_t length) : bytes_(bytes), size_(length) {
     if (length >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) {
-      utf16_ = true;
-      bytes_ = bytes + 2;
       size_ = (length - 2) / 2;  // an odd last byte is half a code unit
+      if (size_ > sizeof narrowedUtf16)
+        size_ = sizeof narrowedUtf16;
+      for (size_t at = 0; at < size_; ++at) {
+        const uint8_t low = bytes[2 + 2 * at];
+        narrowedUtf16[at] = bytes[3 + 2 * at] == 0 && low < 0x80 ? low : kOtherCharacter;
+      }
+      bytes_ = narrowedUtf16;
     } else if (length >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) {
       bytes_ = bytes + 3;
       size_ = length - 3;
-    } else {
-      bytes_ = bytes;
-      size_ = length;
     }
   }
 
   size_t size() const { return size_; }
-  uint8_t operator[](size_t at) const {
-    if (!utf16_)
-      return bytes_[at];
-    const uint32_t unit = bytes_[2 * at] | (uint32_t{bytes_[2 * at + 1]} << 8);
-    return unit < 0x80 ? static_cast<uint8_t>(unit) : kOtherCharacter;
-  }
+  uint8_t operator[](size_t at) const { return bytes_[at]; }
 
  private:
   const uint8_t* bytes_;
   size_t size_;
-  bool utf16_ = false;
 };
 
 bool IsLineEnd(uint8_t c) {

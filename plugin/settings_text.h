@@ -37,7 +37,8 @@
 // At most this many bytes of the file are read.
 constexpr size_t kSettingsTextMaxBytes = 64 * 1024;
 
-// Reads the settings from the first `length` bytes of the file; `fileGoesOn` says that the file
+// Reads the settings from the first `length` bytes of the file (at most kSettingsTextMaxBytes;
+// a UTF-16 text is read up to that length); `fileGoesOn` says that the file
 // is longer, and then the line that the end of those bytes cuts is not read.
 //
 // The text may be ASCII, Shift-JIS or UTF-8 (with or without the byte-order mark), or UTF-16 LE
