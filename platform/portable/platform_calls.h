@@ -39,6 +39,8 @@
   X(IsDBCSLeadByte, NeverFails)                                                                 \
   X(GetSystemUtcDate, NeverFails)                                                               \
   X(GetLocalDate, Answers<false>)                                                               \
+  /* The user's locale */                                                                       \
+  X(GetLocaleFirstDayOfWeek, Answers<false>)                                                    \
   /* The plug-in's own module */                                                                \
   X(GetModuleFilePath, Answers<false>)                                                          \
   /* Heap */                                                                                    \
