@@ -143,7 +143,7 @@ void DrawWeekdayRow(platform::DeviceContext dc, int32_t top, const BalloonColour
   }
 }
 
-void PaintDayRows(platform::DeviceContext dc, int32_t top, const CalendarSettings& settings,
+void PaintDayRows(platform::DeviceContext dc, int32_t top, const BalloonSettings& settings,
                   const BalloonColours& colours, const DayCellMarks& marks,
                   DrawingObjectFallback* fallback) {
   for (int32_t row = 1; row <= kDayRowCount; ++row) {
@@ -156,7 +156,7 @@ void PaintDayRows(platform::DeviceContext dc, int32_t top, const CalendarSetting
 
 // The day rows; with a frame or marks to draw, inside one fallback for all their pens and
 // brushes, whose saved state costs a paint one save and restore rather than one per box.
-void DrawDayRows(platform::DeviceContext dc, int32_t top, const CalendarSettings& settings,
+void DrawDayRows(platform::DeviceContext dc, int32_t top, const BalloonSettings& settings,
                  const BalloonColours& colours, const DayCellMarks& marks) {
   if (marks.today == 0 && marks.memoDays.empty()) {
     PaintDayRows(dc, top, settings, colours, marks, nullptr);
@@ -175,7 +175,7 @@ MemoMonth MemoMonthShown() {
 }
 
 // Lays the month out again when the settings start the week on another day than the grid does.
-void FollowWeekStart(const CalendarSettings& settings) {
+void FollowWeekStart(const BalloonSettings& settings) {
   MonthGrid& grid = *pluginState.monthGrid;
   if (grid.weekStart != settings.weekStart) {
     grid.weekStart = settings.weekStart;
@@ -196,7 +196,7 @@ extern "C" int32_t Draw(platform::DeviceContext dc, platform::Rect content) noex
   const bool memoOnly = OnlyTheMemoShows(dc, memoText);
   // The holiday rules, days off, week start, marks and colours of this paint.
   const bool settingsChanged = LookAtSettingsFile();
-  const CalendarSettings& settings = SettingsInForce();
+  const BalloonSettings& settings = SettingsInForce();
   // The local date, asked once and only when something this paint shows depends on it.
   const bool framesToday = settings.markToday && !memoOnly;
   const LocalToday today =

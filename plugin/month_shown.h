@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "plugin/plugin_state.h"
-#include "plugin/settings_text.h"
+#include "plugin/settings.h"
 
 // A month as one number, year * 12 + month - 1: 12 (January of year 1) to 119999 (December 9999);
 // 0 for none.
@@ -19,7 +19,7 @@ constexpr int32_t MonthSerial(int32_t year, int32_t month) {
 // The month that the settings ask for: the registered one, or with month=current the month of
 // today, `todaysMonth` (0 when the local date could not be read, or lay outside the years 1 to
 // 9999, and then the month shown stays as it is).
-inline int32_t WantedMonth(const CalendarSettings& settings, int32_t todaysMonth) {
+inline int32_t WantedMonth(const BalloonSettings& settings, int32_t todaysMonth) {
   if (settings.monthShown != MonthShown::kToday)
     return pluginState.registeredMonth;
   return todaysMonth != 0 ? todaysMonth : pluginState.shownMonth;

@@ -94,7 +94,7 @@ void MEQ_CALLBACK RefreshTimerProc(platform::Window window, uint32_t, uintptr_t,
     return;
   // Only while today is framed or today's month shown does a tick look at the date: one cheap
   // question of the clock. A date that cannot be read keeps the month shown.
-  const CalendarSettings& settings = SettingsInForce();
+  const BalloonSettings& settings = SettingsInForce();
   bool calendarOutOfDate = pluginState.calendarStale;
   if (!calendarOutOfDate && (settings.markToday || settings.monthShown == MonthShown::kToday)) {
     const LocalToday today = AskLocalToday();

@@ -20,14 +20,14 @@ struct SettingsFile {
   // `attributes`.
   bool read;
   platform::FileAttributes attributes;
-  CalendarSettings settings;
+  BalloonSettings settings;
   uint8_t text[kSettingsTextMaxBytes];
 };
 
 constinit SettingsFile file{};
 // Never changed; not const, so that its zeros take no room in the DLL's file either.
-constinit CalendarSettings defaultSettings{};
-constinit const CalendarSettings* inForce = &defaultSettings;
+constinit BalloonSettings defaultSettings{};
+constinit const BalloonSettings* inForce = &defaultSettings;
 
 // The DLL's own folder with the settings file's name; false when the path cannot be had.
 bool FindSettingsPath() {
@@ -38,6 +38,15 @@ bool FindSettingsPath() {
     return false;  // a path without a folder: the file would be looked for elsewhere
   std::memcpy(file.path + folderLength, kSettingsFileName, sizeof kSettingsFileName);
   return true;
+}
+
+// The first day of the week of the user's locale, 0 = Sunday to 6 = Saturday; Sunday when the
+// system cannot say it or says no day.
+int32_t LocaleWeekStart() {
+  int32_t windowsDay = 0;  // 0 = Monday to 6 = Sunday
+  if (!platform::GetLocaleFirstDayOfWeek(windowsDay) || windowsDay < 0 || windowsDay > 6)
+    return 0;
+  return (windowsDay + 1) % 7;
 }
 
 // Opens the file, reads it once and closes it; false when it cannot be opened or read.
@@ -53,13 +62,17 @@ bool ReadSettingsFile(const platform::FileAttributes& attributes) {
   if (got < wanted)
     return false;
   ReadSettingsText(file.text, got, attributes.size > got, &file.settings);
+  // Asked once for each reading of the file, not at each paint: a change of the user's locale
+  // shows with the next change of the file.
+  if (file.settings.weekStartOfLocale)
+    file.settings.weekStart = LocaleWeekStart();
   return true;
 }
 
 }  // namespace
 
 bool LookAtSettingsFile() {
-  const CalendarSettings* before = inForce;
+  const BalloonSettings* before = inForce;
   inForce = &defaultSettings;
   if (!file.pathKnown)
     file.pathKnown = FindSettingsPath();
@@ -80,7 +93,7 @@ bool LookAtSettingsFile() {
   return reread || inForce != before;
 }
 
-const CalendarSettings& SettingsInForce() {
+const BalloonSettings& SettingsInForce() {
   return *inForce;
 }
 
