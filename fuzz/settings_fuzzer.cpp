@@ -33,7 +33,7 @@
 
 namespace {
 
-reference::Settings Written(const CalendarSettings& settings) {
+reference::Settings Written(const BalloonSettings& settings) {
   reference::Settings written;
   written.currentLaw = settings.holidays == HolidayRules::kCurrentLaw;
   written.markToday = settings.markToday;
@@ -66,7 +66,7 @@ std::string Describe(const reference::Settings& settings) {
   return text;
 }
 
-void Compare(const CalendarSettings& got, const reference::Settings& expected, const char* how) {
+void Compare(const BalloonSettings& got, const reference::Settings& expected, const char* how) {
   const reference::Settings read = Written(got);
   if (!(read == expected))
     fuzzing::Fail(std::string(how) + ": " + Describe(read) +
@@ -198,7 +198,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const reference::Settings expected = reference::ReadSettings(file);
 
   // The text alone, as the reader hands it over: at most its first 64 KiB.
-  auto settings = std::make_unique<CalendarSettings>();
+  auto settings = std::make_unique<BalloonSettings>();
   const size_t read = std::min(size, kSettingsTextMaxBytes);
   ReadSettingsText(data, read, size > read, settings.get());
   Compare(*settings, expected, "the text");

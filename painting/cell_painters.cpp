@@ -45,7 +45,7 @@ platform::Colour CurrentLawColour(const CalendarDate& date, const BalloonColours
   return WeekdayColour(date.dayOfWeek, colours);
 }
 
-platform::Colour DayColour(CalendarDate& date, const CalendarSettings& settings,
+platform::Colour DayColour(CalendarDate& date, const BalloonSettings& settings,
                            const BalloonColours& colours) {
   if (settings.daysOff.Contains(date))
     return colours.holiday;  // the user's own day off, whatever the holiday rules
@@ -90,7 +90,7 @@ void DrawWeekdayCell(platform::DeviceContext dc, int32_t column, const BalloonCo
 }
 
 void DrawDayCell(platform::DeviceContext dc, int32_t row, int32_t column,
-                 const CalendarSettings& settings, const BalloonColours& colours,
+                 const BalloonSettings& settings, const BalloonColours& colours,
                  const DayCellMarks& marks, DrawingObjectFallback* fallback) {
   int32_t dayNumber = 0;
   if (pluginState.monthGrid->CellToDayNumber(row, column, &dayNumber) == 0)

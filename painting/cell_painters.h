@@ -7,7 +7,7 @@
 #include "painting/gdi_guards.h"
 #include "painting/palette.h"
 #include "platform/platform.h"
-#include "plugin/settings_text.h"
+#include "plugin/settings.h"
 
 // What a paint shows beyond the day colours: the day to frame as today and the days that memo
 // lines begin with.
@@ -24,5 +24,5 @@ void DrawWeekdayCell(platform::DeviceContext dc, int32_t column, const BalloonCo
 // for all the day rows, whose saved state lies outside every cell's; null only when there is no
 // frame or mark to draw.
 void DrawDayCell(platform::DeviceContext dc, int32_t row, int32_t column,
-                 const CalendarSettings& settings, const BalloonColours& colours,
+                 const BalloonSettings& settings, const BalloonColours& colours,
                  const DayCellMarks& marks, DrawingObjectFallback* fallback);

@@ -142,7 +142,7 @@ void DrawWeekdayRow(platform::DeviceContext dc, int32_t top, const BalloonColour
   }
 }
 
-void PaintDayRows(platform::DeviceContext dc, int32_t top, const CalendarSettings& settings,
+void PaintDayRows(platform::DeviceContext dc, int32_t top, const BalloonSettings& settings,
                   const BalloonColours& colours, const DayCellMarks& marks,
                   DrawingObjectFallback* fallback) {
   for (int32_t row = 1; row <= kDayRowCount; ++row) {
@@ -155,7 +155,7 @@ void PaintDayRows(platform::DeviceContext dc, int32_t top, const CalendarSetting
 
 // The day rows; with a frame or marks to draw, inside one fallback for all their pens and
 // brushes, whose saved state costs a paint one save and restore rather than one per box.
-void DrawDayRows(platform::DeviceContext dc, int32_t top, const CalendarSettings& settings,
+void DrawDayRows(platform::DeviceContext dc, int32_t top, const BalloonSettings& settings,
                  const BalloonColours& colours, const DayCellMarks& marks) {
   if (marks.today == 0 && marks.memoDays == 0) {
     PaintDayRows(dc, top, settings, colours, marks, nullptr);
@@ -169,7 +169,7 @@ void DrawDayRows(platform::DeviceContext dc, int32_t top, const CalendarSettings
 // settings show them, so that turning them on, or a paint at which the settings cannot be read,
 // never has the memo read again: the marks cost only the reading that a change of the memo
 // brings anyway.
-MemoMonth MonthShown() {
+MemoMonth MemoMonthShown() {
   int32_t year = 0;
   int32_t month = 0;
   int32_t day = 0;
@@ -178,7 +178,7 @@ MemoMonth MonthShown() {
 }
 
 // Lays the month out again when the settings start the week on another day than the grid does.
-void FollowWeekStart(const CalendarSettings& settings) {
+void FollowWeekStart(const BalloonSettings& settings) {
   MonthGrid& grid = *pluginState.monthGrid;
   if (grid.weekStart != settings.weekStart) {
     grid.weekStart = settings.weekStart;
@@ -199,11 +199,11 @@ extern "C" int32_t Draw(platform::DeviceContext dc, platform::Rect content) noex
   const bool memoOnly = OnlyTheMemoShows(dc, memoText);
   // The holiday rules, days off, week start, marks and colours of this paint.
   const bool settingsChanged = LookAtSettingsFile();
-  const CalendarSettings& settings = SettingsInForce();
+  const BalloonSettings& settings = SettingsInForce();
   const BalloonColours colours = ColoursOf(settings.colours);
   DrawPanels(dc, panels, !memoOnly, colours);
   RunTimerStep(content, memoText);
-  WantMemoDatesOf(MonthShown());
+  WantMemoDatesOf(MemoMonthShown());
   DrawMemoLines(dc, &memoText, colours.memo);
   const uint32_t memoDays = settings.markMemoDates ? MemoDateMarks() : 0;
   if (memoOnly) {

@@ -2,19 +2,19 @@
 #pragma once
 
 #include "platform/platform.h"
-#include "plugin/settings_text.h"
+#include "plugin/settings_keys.h"
 
 constexpr platform::Colour kBlack = platform::Rgb(0, 0, 0);
 constexpr platform::Colour kWhite = platform::Rgb(255, 255, 255);
-constexpr platform::Colour kHolidayRed = platform::Rgb(240, 0, 0);       // Sundays and holidays
-constexpr platform::Colour kSubstituteGreen = platform::Rgb(0, 128, 0);  // substitute Mondays
-constexpr platform::Colour kSaturdayBlue = platform::Rgb(0, 0, 255);
-constexpr platform::Colour kMemoYellow = platform::Rgb(255, 248, 0);
+// The balloon's own colours for the keys of [colours] are those of the table of keys.
+constexpr platform::Colour kHolidayRed = OwnColour(ColourKey::kHoliday);  // Sundays and holidays
+constexpr platform::Colour kSubstituteGreen = OwnColour(ColourKey::kSubstitute);  // substitutes
+constexpr platform::Colour kSaturdayBlue = OwnColour(ColourKey::kSaturday);
+constexpr platform::Colour kMemoYellow = OwnColour(ColourKey::kMemo);
 // Today's frame and the memo's marks, shown only when the settings ask for them: colours that no
 // day, the caption or the memo has, so that neither passes for a day's colour.
-constexpr platform::Colour kTodayCyan = platform::Rgb(0, 255, 255);
-constexpr platform::Colour kMarkOrange = platform::Rgb(255, 128, 0);
-
+constexpr platform::Colour kTodayCyan = OwnColour(ColourKey::kToday);
+constexpr platform::Colour kMarkOrange = OwnColour(ColourKey::kMark);
 // What each part of the balloon is painted in.
 struct BalloonColours {
   platform::Colour holiday;
@@ -34,19 +34,19 @@ struct BalloonColours {
 // The balloon's own colours where the file chose none. A chosen panel colour is both panels'
 // fill and outline; without one the panels are black, the memo's outlined in white.
 inline BalloonColours ColoursOf(const ChosenColours& chosen) {
-  const platform::Colour panel = chosen.Or(ColourKey::kPanel, kBlack);
+  const auto of = [&chosen](ColourKey key) { return chosen.Or(key, OwnColour(key)); };
   return BalloonColours{
-      .holiday = chosen.Or(ColourKey::kHoliday, kHolidayRed),
-      .substitute = chosen.Or(ColourKey::kSubstitute, kSubstituteGreen),
-      .saturday = chosen.Or(ColourKey::kSaturday, kSaturdayBlue),
-      .sunday = chosen.Or(ColourKey::kSunday, kHolidayRed),
-      .weekday = chosen.Or(ColourKey::kWeekday, kWhite),
-      .caption = chosen.Or(ColourKey::kCaption, kWhite),
-      .memo = chosen.Or(ColourKey::kMemo, kMemoYellow),
-      .panelFill = panel,
+      .holiday = of(ColourKey::kHoliday),
+      .substitute = of(ColourKey::kSubstitute),
+      .saturday = of(ColourKey::kSaturday),
+      .sunday = of(ColourKey::kSunday),
+      .weekday = of(ColourKey::kWeekday),
+      .caption = of(ColourKey::kCaption),
+      .memo = of(ColourKey::kMemo),
+      .panelFill = of(ColourKey::kPanel),
       .memoPanelOutline = chosen.Or(ColourKey::kPanel, kWhite),
-      .calendarPanelOutline = panel,
-      .today = chosen.Or(ColourKey::kToday, kTodayCyan),
-      .mark = chosen.Or(ColourKey::kMark, kMarkOrange),
+      .calendarPanelOutline = of(ColourKey::kPanel),
+      .today = of(ColourKey::kToday),
+      .mark = of(ColourKey::kMark),
   };
 }

@@ -20,14 +20,14 @@ struct SettingsFile {
   // `attributes`.
   bool read;
   platform::FileAttributes attributes;
-  CalendarSettings settings;
+  BalloonSettings settings;
   uint8_t text[kSettingsTextMaxBytes];
 };
 
 constinit SettingsFile file{};
 // Never changed; not const, so that its zeros take no room in the DLL's file either.
-constinit CalendarSettings defaultSettings{};
-constinit const CalendarSettings* inForce = &defaultSettings;
+constinit BalloonSettings defaultSettings{};
+constinit const BalloonSettings* inForce = &defaultSettings;
 
 // The DLL's own folder with the settings file's name; false when the path cannot be had.
 bool FindSettingsPath() {
@@ -59,7 +59,7 @@ bool ReadSettingsFile(const platform::FileAttributes& attributes) {
 }  // namespace
 
 bool LookAtSettingsFile() {
-  const CalendarSettings* before = inForce;
+  const BalloonSettings* before = inForce;
   inForce = &defaultSettings;
   if (!file.pathKnown)
     file.pathKnown = FindSettingsPath();
@@ -80,7 +80,7 @@ bool LookAtSettingsFile() {
   return reread || inForce != before;
 }
 
-const CalendarSettings& SettingsInForce() {
+const BalloonSettings& SettingsInForce() {
   return *inForce;
 }
 

@@ -19,6 +19,6 @@ inline constexpr char kSettingsFileName[] = "MEQ_QWA.ini";
 // went.
 bool LookAtSettingsFile();
 // The settings of the latest look; the defaults before the first one.
-const CalendarSettings& SettingsInForce();
+const BalloonSettings& SettingsInForce();
 // Forgets the file and its settings, as a freshly loaded image knows nothing of them.
 void ForgetSettingsFile();

@@ -1,41 +1,44 @@
 #include "plugin/settings_text.h"
 
 #include "calendar/calendar_date.h"
+#include "plugin/settings_keys.h"
 
 namespace {
 
 // Stands for every character that is not ASCII.
 constexpr uint8_t kOtherCharacter = 0x80;
 
-// The text as a sequence of characters, each ASCII or kOtherCharacter (see settings_text.h).
+// A UTF-16 text's characters, one byte each: every code unit below 0x80 is that ASCII
+// character, and every other one stands for a character that is not ASCII. A fixed block, as
+// the settings file's own buffer is; half its size, since a code unit takes two bytes.
+constinit uint8_t narrowedUtf16[kSettingsTextMaxBytes / 2];
+
+// The text as a sequence of characters, each ASCII or kOtherCharacter (see settings_text.h),
+// one byte each, so that reading one is a plain load.
 class SettingsCharacters {
  public:
-  SettingsCharacters(const uint8_t* bytes, size_t length) {
+  SettingsCharacters(const uint8_t* bytes, size_t length) : bytes_(bytes), size_(length) {
     if (length >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) {
-      utf16_ = true;
-      bytes_ = bytes + 2;
       size_ = (length - 2) / 2;  // an odd last byte is half a code unit
+      if (size_ > sizeof narrowedUtf16)
+        size_ = sizeof narrowedUtf16;
+      for (size_t at = 0; at < size_; ++at) {
+        const uint8_t low = bytes[2 + 2 * at];
+        narrowedUtf16[at] = bytes[3 + 2 * at] == 0 && low < 0x80 ? low : kOtherCharacter;
+      }
+      bytes_ = narrowedUtf16;
     } else if (length >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) {
       bytes_ = bytes + 3;
       size_ = length - 3;
-    } else {
-      bytes_ = bytes;
-      size_ = length;
     }
   }
 
   size_t size() const { return size_; }
-  uint8_t operator[](size_t at) const {
-    if (!utf16_)
-      return bytes_[at];
-    const uint32_t unit = bytes_[2 * at] | (uint32_t{bytes_[2 * at + 1]} << 8);
-    return unit < 0x80 ? static_cast<uint8_t>(unit) : kOtherCharacter;
-  }
+  uint8_t operator[](size_t at) const { return bytes_[at]; }
 
  private:
   const uint8_t* bytes_;
   size_t size_;
-  bool utf16_ = false;
 };
 
 bool IsLineEnd(uint8_t c) {
@@ -128,14 +131,6 @@ struct Span {
   }
 };
 
-enum class Section { kNone, kCalendar, kMemo, kColours, kDaysOff };
-
-constexpr const char* kDayNames[] = {"sunday",   "monday", "tuesday", "wednesday",
-                                     "thursday", "friday", "saturday"};
-constexpr const char* kColourKeys[kColourKeyCount] = {"holiday", "substitute", "saturday", "sunday",
-                                                      "weekday", "caption",    "memo",     "panel",
-                                                      "today",   "mark"};
-
 // The value of a hexadecimal digit; -1 for any other character.
 int32_t HexDigit(uint8_t c) {
   if (IsDigit(c))
@@ -189,32 +184,32 @@ bool ReadColour(const Span& value, uint32_t* colour) {
   return true;
 }
 
-void ReadCalendarKey(const Span& key, const Span& value, CalendarSettings* settings) {
-  if (key.Is("holidays")) {
-    settings->holidays =
-        value.Is("current") ? HolidayRules::kCurrentLaw : HolidayRules::kRulesOf2002;
-  } else if (key.Is("today")) {
-    settings->markToday = value.Is("mark");
-  } else if (key.Is("weekstart")) {
-    settings->weekStart = 0;
-    for (int32_t day = 0; day < 7; ++day) {
-      if (value.Is(kDayNames[day]))
-        settings->weekStart = day;
-    }
-  }
-}
-
-void ReadColourKey(const Span& key, const Span& value, ChosenColours* colours) {
-  for (int32_t k = 0; k < kColourKeyCount; ++k) {
-    if (!key.Is(kColourKeys[k]))
+// A key's line: the value of a key of words, or a colour, kept in the settings. A key that
+// its section does not have is passed over.
+void ReadKey(SettingsSection section, const Span& key, const Span& value,
+             BalloonSettings* settings) {
+  for (const SettingsKey& row : kSettingsKeys) {
+    if (row.section != section || !key.Is(row.name))
       continue;
-    const uint32_t bit = uint32_t{1} << k;
-    if (ReadColour(value, &colours->colour[k])) {
-      colours->chosen |= bit;
+    if (row.kind == KeyKind::kWord) {
+      int32_t read = row.words[0].value;  // any other value gives the default
+      for (int32_t at = 1; at < row.wordCount; ++at) {
+        if (value.Is(row.words[at].text))
+          read = row.words[at].value;
+      }
+      row.store(*settings, read);
     } else {
-      colours->chosen &= ~bit;
-      colours->colour[k] = 0;
+      const int32_t k = static_cast<int32_t>(row.colour);
+      ChosenColours& colours = settings->colours;
+      const uint32_t bit = uint32_t{1} << k;
+      if (ReadColour(value, &colours.colour[k])) {
+        colours.chosen |= bit;
+      } else {
+        colours.chosen &= ~bit;
+        colours.colour[k] = 0;
+      }
     }
+    return;
   }
 }
 
@@ -235,7 +230,18 @@ void ReadDayOff(const Span& date, DaysOff* daysOff) {
   }
 }
 
-void ReadLine(Span line, Section* section, CalendarSettings* settings) {
+// The section that a section line's name starts; kCount for a name of no known section.
+SettingsSection SectionOf(const Span& name) {
+  int32_t at = 0;
+  for (const SectionName& section : kSectionNames) {
+    if (name.Is(section.name) || (section.alias != nullptr && name.Is(section.alias)))
+      break;
+    ++at;
+  }
+  return static_cast<SettingsSection>(at);
+}
+
+void ReadLine(Span line, SettingsSection* section, BalloonSettings* settings) {
   line = line.Before(';').BeforeComment('#').Trimmed();
   if (line.size() == 0)
     return;
@@ -245,44 +251,26 @@ void ReadLine(Span line, Section* section, CalendarSettings* settings) {
     // "[name]" alone on the line; anything else starts a section of no known name.
     const Span inside{line.text, line.begin + 1, line.end};
     const bool closed = inside.SplitAt(']', &before, &after) && after.size() == 0;
-    const Span name = before.Trimmed();
-    *section = !closed                                   ? Section::kNone
-               : name.Is("calendar")                     ? Section::kCalendar
-               : name.Is("memo")                         ? Section::kMemo
-               : name.Is("colours") || name.Is("colors") ? Section::kColours
-               : name.Is("daysoff")                      ? Section::kDaysOff
-                                                         : Section::kNone;
-  } else if (*section == Section::kCalendar) {
-    if (line.SplitAt('=', &before, &after))
-      ReadCalendarKey(before.Trimmed(), after.Trimmed(), settings);
-  } else if (*section == Section::kMemo) {
-    if (line.SplitAt('=', &before, &after) && before.Trimmed().Is("marks"))
-      settings->markMemoDates = after.Trimmed().Is("on");
-  } else if (*section == Section::kColours) {
-    if (line.SplitAt('=', &before, &after))
-      ReadColourKey(before.Trimmed(), after.Trimmed(), &settings->colours);
-  } else if (*section == Section::kDaysOff) {
+    *section = closed ? SectionOf(before.Trimmed()) : SettingsSection::kCount;
+  } else if (*section == SettingsSection::kDaysOff) {
     ReadDayOff(line.Before('=').Trimmed(), &settings->daysOff);
+  } else if (line.SplitAt('=', &before, &after)) {
+    ReadKey(*section, before.Trimmed(), after.Trimmed(), settings);
   }
 }
 
 }  // namespace
 
 void ReadSettingsText(const uint8_t* bytes, size_t length, bool fileGoesOn,
-                      CalendarSettings* settings) {
-  settings->holidays = HolidayRules::kRulesOf2002;
-  settings->markToday = false;
-  settings->markMemoDates = false;
-  settings->weekStart = 0;
-  settings->colours = ChosenColours{};
-  settings->daysOff.Clear();
+                      BalloonSettings* settings) {
+  *settings = BalloonSettings{};
   const SettingsCharacters text(bytes, length);
   size_t end = text.size();
   if (fileGoesOn) {
     while (end > 0 && !IsLineEnd(text[end - 1]))
       --end;  // the cut line is not read
   }
-  Section section = Section::kNone;
+  SettingsSection section = SettingsSection::kCount;
   for (size_t begin = 0; begin < end;) {
     size_t stop = begin;
     while (stop < end && !IsLineEnd(text[stop]))

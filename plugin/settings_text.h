@@ -1,11 +1,13 @@
-// What the settings file beside the DLL sets, and how its text is read. Pure functions over bytes
-// in memory; the file itself is looked at and read by settings_file.h.
+// How the settings file's text is read into what it sets (settings.h). Pure functions over bytes
+// in memory; the file itself is looked at and read by settings_file.h. The keys, their words and
+// their defaults are the table of settings_keys.h.
 //
 // The file is in the Windows INI form:
 //   [calendar]
 //   holidays=current      ; the current law; any other value, or none, keeps the 2002 rules
 //   today=mark            ; a frame around today's cell; any other value, or none: no frame
-//   weekstart=monday      ; the first column: sunday (the default) to saturday
+//   weekstart=monday      ; the first column: sunday (the default) to saturday, or locale
+//   month=current         ; today's month; file (the default): the registered file's
 //   [memo]
 //   marks=on              ; marks the days that memo lines begin with; any other value: off
 //   [colours]             ; or [colors]
@@ -30,50 +32,13 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "calendar/days_off.h"
-
-enum class HolidayRules : int32_t { kRulesOf2002, kCurrentLaw };
-
-// The colours that the user may choose, each named by its key in [colours].
-enum class ColourKey : int32_t {
-  kHoliday,     // holidays and days off
-  kSubstitute,  // substitute holidays
-  kSaturday,    // Saturdays, the weekday row's Saturday too
-  kSunday,      // Sundays, the weekday row's Sunday too
-  kWeekday,     // other days, the weekday row's other days too
-  kCaption,     // the month's caption
-  kMemo,        // the memo lines
-  kPanel,       // both panels' fill and outline
-  kToday,       // the frame around today
-  kMark,        // the mark of a day that a memo line begins with
-};
-constexpr int32_t kColourKeyCount = 10;
-
-// The user's colours: for each key, whether the file chose one, and which (0x00BBGGRR, as
-// COLORREF). A key not chosen keeps the balloon's own colour for it.
-struct ChosenColours {
-  uint32_t chosen = 0;  // bit k: key k was chosen
-  uint32_t colour[kColourKeyCount] = {};
-
-  bool Has(ColourKey key) const { return (chosen >> static_cast<int32_t>(key) & 1) != 0; }
-  uint32_t Or(ColourKey key, uint32_t fallback) const {
-    return Has(key) ? colour[static_cast<int32_t>(key)] : fallback;
-  }
-};
-
-struct CalendarSettings {
-  HolidayRules holidays = HolidayRules::kRulesOf2002;
-  bool markToday = false;
-  bool markMemoDates = false;
-  int32_t weekStart = 0;  // the day of week of the first column, 0 = Sunday to 6 = Saturday
-  ChosenColours colours;
-  DaysOff daysOff;
-};
+#include "plugin/settings.h"
 
 // At most this many bytes of the file are read.
 constexpr size_t kSettingsTextMaxBytes = 64 * 1024;
 
-// Reads the settings from the first `length` bytes of the file; `fileGoesOn` says that the file
+// Reads the settings from the first `length` bytes of the file (at most kSettingsTextMaxBytes;
+// a UTF-16 text is read up to that length); `fileGoesOn` says that the file
 // is longer, and then the line that the end of those bytes cuts is not read.
 //
 // The text may be ASCII, Shift-JIS or UTF-8 (with or without the byte-order mark), or UTF-16 LE
@@ -85,4 +50,4 @@ constexpr size_t kSettingsTextMaxBytes = 64 * 1024;
 // it one that is not known. UTF-16 code units below 0x80 are those ASCII characters; every other
 // code unit stands for a character that is not ASCII.
 void ReadSettingsText(const uint8_t* bytes, size_t length, bool fileGoesOn,
-                      CalendarSettings* settings);
+                      BalloonSettings* settings);

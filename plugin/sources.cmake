@@ -6,6 +6,7 @@ set(MEQ_PLUGIN_SOURCES
   plugin/refresh_timer.cpp
   plugin/registration.cpp
   plugin/settings_file.cpp
+  plugin/settings_keys.cpp
   plugin/settings_text.cpp
   plugin/target_name.cpp
 )

@@ -48,7 +48,7 @@ void PrintTo(const Read& read, std::ostream* out) {
 }
 
 Read ReadOf(const std::string& bytes, bool fileGoesOn = false) {
-  auto settings = std::make_unique<CalendarSettings>();
+  auto settings = std::make_unique<BalloonSettings>();
   settings->holidays = HolidayRules::kCurrentLaw;  // whatever was there before is replaced
   settings->daysOff.AddEveryYear(1, 1);
   ReadSettingsText(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), fileGoesOn,
@@ -160,7 +160,7 @@ TEST(SettingsText, CalendarSection) {
 // The keys beside the holiday rules, written out: "today memo monday holiday=#RRGGBB ...", the
 // marks only when on, the week start only when not Sunday, each chosen colour by its key.
 std::string KeysOf(const std::string& bytes) {
-  auto settings = std::make_unique<CalendarSettings>();
+  auto settings = std::make_unique<BalloonSettings>();
   // Whatever was there before is replaced.
   settings->markToday = settings->markMemoDates = true;
   settings->weekStart = 3;
@@ -379,7 +379,7 @@ TEST(SettingsText, TheSettingsFileBesideTheDllOfThePackages) {
   EXPECT_EQ(
       ReadOf(examples),
       (Read{kCurrent, {"01-01", "01-02", "01-03", "12-29", "12-30", "12-31"}, {"2027-05-06"}}));
-  auto settings = std::make_unique<CalendarSettings>();
+  auto settings = std::make_unique<BalloonSettings>();
   ReadSettingsText(reinterpret_cast<const uint8_t*>(examples.data()), examples.size(), false,
                    settings.get());
   EXPECT_TRUE(settings->markToday);
