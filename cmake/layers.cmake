@@ -48,10 +48,11 @@ meq_layer(win32_host FOLDERS win32_host TARGET meq_win32_host OWN win32_host USE
           MAY "^win32_host/[^/]+$" "^win32_headers/windows_headers\\.h$")
 
 # The settings editor of the settings program: the file's lines and edits that keep every other
-# byte, with no platform code. Its files include each other by bare name; the layers above find
+# byte, and the settings it edits, taken from the plug-in's table of keys; no platform code. Its files include each other by bare name; the layers above find
 # it as "settings_editor/...".
-meq_layer(settings_editor FOLDERS settings_editor TARGET meq_settings_editor OWN settings_editor
-          ABOVE . MAY "^settings_editor/[^/]+$")
+meq_layer(settings_editor FOLDERS settings_editor TARGET meq_settings_editor
+          OWN settings_editor . USES calendar
+          MAY "^settings_editor/[^/]+$" "^plugin/settings(_keys|_text)?\\.h$" "^calendar/[^/]+$")
 # The settings program: the Win32 host toolkit, the editor and the Windows headers.
 meq_layer(settings_app FOLDERS settings_app OWN settings_app USES win32_host settings_editor
           MAY "^settings_app/[^/]+$" "^win32_host/[^/]+$" "^settings_editor/[^/]+$"

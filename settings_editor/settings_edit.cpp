@@ -1,6 +1,7 @@
 #include "settings_edit.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace settings_editor {
 
@@ -11,11 +12,13 @@ using Kind = SettingsLine::Kind;
 constexpr size_t kNoLine = static_cast<size_t>(-1);
 
 // One change of the file's bytes: [from, to) becomes `bytes`; an insertion when from == to.
-// Splices at one place apply in the order they were made.
+// Splices at one place apply in the order they were made, but new sections at the file's end
+// come after the lines added to the file's last section there.
 struct Splice {
   size_t from;
   size_t to;
   std::string bytes;
+  bool newSection;
   size_t order;
 };
 
@@ -29,6 +32,13 @@ class Editor {
   bool SetKeys(const std::vector<KeyChange>& changes) {
     std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> additions;
     for (const KeyChange& change : changes) {
+      if (change.remove) {
+        for (size_t at = 0; at < layout_.lines.size(); ++at) {
+          if (IsKeyLine(layout_.lines[at], change.sections, change.key))
+            RemoveLine(at);
+        }
+        continue;
+      }
       const size_t keyLine = LastKeyLine(change.sections, change.key);
       if (keyLine != kNoLine) {
         const SettingsLine& line = layout_.lines[keyLine];
@@ -136,8 +146,9 @@ class Editor {
   }
 
   std::string Result() {
-    std::stable_sort(splices_.begin(), splices_.end(),
-                     [](const Splice& a, const Splice& b) { return a.from < b.from; });
+    std::sort(splices_.begin(), splices_.end(), [](const Splice& a, const Splice& b) {
+      return std::tie(a.from, a.newSection, a.order) < std::tie(b.from, b.newSection, b.order);
+    });
     std::string out;
     size_t at = 0;
     for (const Splice& splice : splices_) {
@@ -161,11 +172,15 @@ class Editor {
     return UnitsToUtf8(units_, begin, end, layout_.encoding, codec_, text);
   }
 
+  static bool IsKeyLine(const SettingsLine& line, const std::vector<std::string>& sections,
+                        const std::string& key) {
+    return line.kind == Kind::kKey && line.key == key && IsOneOf(line.section, sections);
+  }
+
   size_t LastKeyLine(const std::vector<std::string>& sections, const std::string& key) const {
     size_t found = kNoLine;
     for (size_t at = 0; at < layout_.lines.size(); ++at) {
-      const SettingsLine& line = layout_.lines[at];
-      if (line.kind == Kind::kKey && line.key == key && IsOneOf(line.section, sections))
+      if (IsKeyLine(layout_.lines[at], sections, key))
         found = at;
     }
     return found;
@@ -178,8 +193,8 @@ class Editor {
     return false;
   }
 
-  void Add(size_t from, size_t to, std::string bytes) {
-    splices_.push_back(Splice{from, to, std::move(bytes), splices_.size()});
+  void Add(size_t from, size_t to, std::string bytes, bool newSection = false) {
+    splices_.push_back(Splice{from, to, std::move(bytes), newSection, splices_.size()});
   }
 
   bool Replace(size_t begin, size_t end, const std::string& utf8) {
@@ -198,7 +213,7 @@ class Editor {
   // New lines after line `at`, or at the file's start (after its mark) when there is none. After
   // a last line without a line end, they come each after a line end of its own, so that the
   // file still ends without one.
-  bool InsertAfter(size_t at, const std::vector<std::string>& newLines) {
+  bool InsertAfter(size_t at, const std::vector<std::string>& newLines, bool newSection = false) {
     std::string text;
     const bool openEnd = at != kNoLine && layout_.lines[at].next == layout_.lines[at].end;
     for (const std::string& newLine : newLines)
@@ -209,7 +224,7 @@ class Editor {
     const size_t place = at == kNoLine ? units_.ByteOffset(0)
                          : openEnd     ? bytes_.size()
                                        : units_.ByteOffset(layout_.lines[at].next);
-    Add(place, place, std::move(bytes));
+    Add(place, place, std::move(bytes), newSection);
     return true;
   }
 
@@ -241,7 +256,8 @@ class Editor {
           layout_.lines.empty() || layout_.lines.back().begin == layout_.lines.back().end;
       if (!blankBefore)
         newLines.insert(newLines.begin(), std::string());
-      after = layout_.lines.empty() ? kNoLine : layout_.lines.size() - 1;
+      return InsertAfter(layout_.lines.empty() ? kNoLine : layout_.lines.size() - 1, newLines,
+                         /*newSection=*/true);
     }
     return InsertAfter(after, newLines);
   }

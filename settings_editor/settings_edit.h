@@ -14,11 +14,13 @@ namespace settings_editor {
 
 // Sets `key` in the section named by `sections` (lower case; the first is the name a new section
 // gets, the others are names the plug-in reads as the same section, such as "colors" for
-// "colours") to `value` (UTF-8).
+// "colours") to `value` (UTF-8); with `remove`, takes every line of the key out of the section
+// instead, so that the plug-in gives it its default.
 struct KeyChange {
   std::vector<std::string> sections;
   std::string key;
   std::string value;
+  bool remove = false;
 };
 
 struct SettingsChanges {

@@ -128,6 +128,11 @@ std::vector<EditCase> EditCases() {
        "[daysoff]\n12-29\n12-30\n", 0},
       {"DaysOffSectionMissingInCrFile", "[calendar]\rtoday=mark\r", DaysOff({"12-29"}),
        "[calendar]\rtoday=mark\r\r[daysoff]\r12-29\r", 0},
+      {"RemovedKeyTakesEveryLineOfItsOwn",
+       "[colours]\r\npanel=#000040\r\n; dark\r\nPanel = 1,2,3 ; again\r\nmemo=#FFFF00\r\n"
+       "[other]\r\npanel=#000000\r\n",
+       Keys({{kColours, "panel", "", true}}),
+       "[colours]\r\n; dark\r\nmemo=#FFFF00\r\n[other]\r\npanel=#000000\r\n", 2},
       {"DaysOffUnchangedLeaveTheFileAlone", "[daysoff]\n12-29 ; a\n12-30=x\n",
        DaysOff({"12-29", "12-30=x"}), "[daysoff]\n12-29 ; a\n12-30=x\n", 0},
   };
