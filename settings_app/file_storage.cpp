@@ -57,7 +57,9 @@ FileStorage::Read FileStorage::ReadFile(std::string* bytes, settings_editor::Fil
                                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) {
     const DWORD code = GetLastError();
-    if (code == ERROR_FILE_NOT_FOUND)
+    // A folder that is not there holds no settings file either; the save then says why it
+    // cannot write one.
+    if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND)
       return Read::kMissing;
     *error = SystemMessage(code);
     return Read::kFailed;

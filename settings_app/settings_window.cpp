@@ -119,6 +119,14 @@ win32_host::OwnedFont MakeUiFont(int dpi) {
 
 }  // namespace
 
+int ControlOfKey(int keyIndex) {
+  for (const WordControl& entry : kWordControls) {
+    if (KeyIndexOf(entry.key) == keyIndex)
+      return entry.id;
+  }
+  return 0;
+}
+
 const wchar_t* SettingsWindow::ClassName() {
   return kClassName;
 }

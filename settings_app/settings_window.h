@@ -44,6 +44,10 @@ enum ControlId : int {
   kIdFirstWordLabel = 1000,  // + the control's identifier
 };
 
+// The control of a key of words of the table (its index in kSettingsKeys): a check box or a list
+// of the key's words; 0 when the program has none for it.
+int ControlOfKey(int keyIndex);
+
 class SettingsWindow {
  public:
   struct Options {
