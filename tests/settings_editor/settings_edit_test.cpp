@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,10 @@ struct EditCase {
   // whole and in their order.
   size_t changedLines;
 };
+// Named in the test's listing by its name, not by its bytes.
+void PrintTo(const EditCase& edit, std::ostream* out) {
+  *out << edit.name;
+}
 
 std::vector<EditCase> EditCases() {
   return {
@@ -241,6 +246,9 @@ struct ValueCase {
   bool found;
   std::string value;
 };
+void PrintTo(const ValueCase& read, std::ostream* out) {
+  *out << read.name;
+}
 
 class LastValueTable : public testing::TestWithParam<ValueCase> {};
 

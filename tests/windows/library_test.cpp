@@ -77,8 +77,8 @@ TEST(PluginLibrary, CarriesItsVersionResource) {
   EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_DLL));
 
   EXPECT_EQ(VersionString(info, "CompanyName"), kAuthor);
-  EXPECT_EQ(VersionString(info, "FileVersion"), "1.2.1.0");
-  EXPECT_EQ(VersionString(info, "ProductVersion"), "1.2.1.0");
+  EXPECT_EQ(VersionString(info, "FileVersion"), "1.4.0.0");
+  EXPECT_EQ(VersionString(info, "ProductVersion"), "1.4.0.0");
   EXPECT_EQ(VersionString(info, "OriginalFilename"), "MEQ_QWA.dll");
   EXPECT_NE(VersionString(info, "FileDescription"), "(missing)");
 }
