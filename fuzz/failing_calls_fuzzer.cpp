@@ -32,7 +32,8 @@ constexpr size_t kMostMemoBytes = 2048;
 // among the references, wrapped round or not.
 constexpr int kReferencePaints = 8;
 constexpr char kSettingsName[] = "plugins_MEQ_QWA.ini";
-constexpr char kSettings[] = "[calendar]\r\nholidays=current\r\n[daysoff]\r\n12-24\r\n01-02\r\n";
+constexpr char kSettings[] =
+    "[calendar]\r\nholidays=current\r\nweekstart=locale\r\n[daysoff]\r\n12-24\r\n01-02\r\n";
 constexpr const char* kMonths[] = {"200212", "200301", "200905", "201601"};
 
 struct Scenario {

@@ -1,8 +1,9 @@
 // Settings files of any bytes and any length. Each input is read as the text of the settings
 // file and compared with the reference reading (tests/oracles/settings_reference.h); then it is
-// written as MEQ_QWA.ini beside the simulated plug-in's module, and months are painted through a
-// device context that holds a pen and a brush of the host's: May 2009 and the months of the
-// first and the last date off that the file names. The settings of each paint must be the
+// written as MEQ_QWA.ini beside the simulated plug-in's module, with a locale whose week starts
+// on a day that the input's size chooses, and months are painted through a device context that
+// holds a pen and a brush of the host's: May 2009 and the months of the first and the last date
+// off that the file names. The settings of each paint must be the
 // reference's again, and its picture the one the reference makes of the month
 // (fuzz/painted_picture.h): the week start, the colours, and every day's colour by the user's
 // days off and the holidays of the rules chosen, the 2002 rules in the published years
@@ -30,47 +31,24 @@
 #include "tests/oracles/month_colours.h"
 #include "tests/oracles/settings_reference.h"
 #include "tests/sim_fixture/recorded_paint.h"
+#include "tests/sim_fixture/settings_as_reference.h"
 
 namespace {
 
-reference::Settings Written(const BalloonSettings& settings) {
-  reference::Settings written;
-  written.currentLaw = settings.holidays == HolidayRules::kCurrentLaw;
-  written.markToday = settings.markToday;
-  written.markMemoDates = settings.markMemoDates;
-  written.weekStart = settings.weekStart;
-  for (int32_t k = 0; k < kColourKeyCount; ++k) {
-    if (settings.colours.Has(static_cast<ColourKey>(k)))
-      written.colours[reference::ColourKeys()[k]] = settings.colours.colour[k];
-  }
-  for (int month = 1; month <= 12; ++month) {
-    for (int day = 1; day <= 31; ++day) {
-      if ((settings.daysOff.EveryYear(month) >> day) & 1)
-        written.everyYear.insert({month, day});
-    }
-  }
-  for (int32_t i = 0; i < settings.daysOff.dateCount(); ++i)
-    written.dates.insert(settings.daysOff.dates()[i]);
-  return written;
-}
-
-std::string Describe(const reference::Settings& settings) {
-  std::string text = settings.currentLaw ? "current law," : "2002 rules,";
-  text += settings.markToday ? " today framed," : "";
-  text += settings.markMemoDates ? " memo marks," : "";
-  text += " week from day " + std::to_string(settings.weekStart) + ",";
-  for (const auto& [key, colour] : settings.colours)
-    text += " " + key + "=" + std::to_string(colour) + ",";
-  text += " " + std::to_string(settings.everyYear.size()) + " days of every year, " +
-          std::to_string(settings.dates.size()) + " dates";
-  return text;
-}
-
 void Compare(const BalloonSettings& got, const reference::Settings& expected, const char* how) {
-  const reference::Settings read = Written(got);
+  const reference::Settings read = settings_check::AsReference(got);
   if (!(read == expected))
-    fuzzing::Fail(std::string(how) + ": " + Describe(read) +
-                  "; the reference: " + Describe(expected));
+    fuzzing::Fail(std::string(how) + ": " + settings_check::Describe(read) +
+                  "; the reference: " + settings_check::Describe(expected));
+}
+
+// The settings as a paint uses them: weekstart=locale gives the first day of the simulated
+// locale, which Windows numbers 0 = Monday to 6 = Sunday.
+reference::Settings AtAPaint(reference::Settings settings, int32_t localeDay) {
+  constexpr int kOurDayOfWindowsDay[7] = {1, 2, 3, 4, 5, 6, 0};
+  if (settings.weekStartOfLocale)
+    settings.weekStart = kOurDayOfWindowsDay[localeDay];
+  return settings;
 }
 
 constexpr char kSettingsName[] = "plugins_MEQ_QWA.ini";
@@ -205,6 +183,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // The file beside the module, as a paint finds it.
   fuzzing::StartIteration();
+  // The locale's first day, one of the seven, chosen by the input.
+  const int32_t localeDay = static_cast<int32_t>(size % 7);
+  simulated_windows::SetLocaleFirstDayOfWeek(localeDay);
   simulated_windows::SetModuleFilePath(host_sim::SimulatedModule(), "plugins\\MEQ_QWA.dll");
   fuzzing::WriteSandboxFile(kSettingsName, file);
   {
@@ -216,13 +197,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       fuzzing::CheckRegistration(result);
       fuzzing::Check(result == 1, "the month registers");
       shown = month;
-      PaintAndCompare(dc, objects, shown, expected, file, "the file at a paint");
+      PaintAndCompare(dc, objects, shown, AtAPaint(expected, localeDay), file,
+                      "the file at a paint");
     }
     // Saved again at the same size, with a new last-write time.
     const std::string rewritten(file.rbegin(), file.rend());
     fuzzing::WriteSandboxFile(kSettingsName, rewritten);
-    PaintAndCompare(dc, objects, shown, reference::ReadSettings(rewritten), rewritten,
-                    "the file rewritten at the same size, at the next paint");
+    PaintAndCompare(dc, objects, shown, AtAPaint(reference::ReadSettings(rewritten), localeDay),
+                    rewritten, "the file rewritten at the same size, at the next paint");
   }
   fuzzing::EndIteration();
   return 0;

@@ -131,6 +131,10 @@ void GetSystemUtcDate(int32_t& year, int32_t& month, int32_t& day);
 // SystemTimeToTzSpecificLocalTime converts it for the active zone); false, with nothing
 // written, when the conversion fails.
 bool GetLocalDate(int32_t& year, int32_t& month, int32_t& day);
+// The first day of the week of the user's locale as GetLocaleInfo gives it
+// (LOCALE_IFIRSTDAYOFWEEK), in Windows' numbering: 0 = Monday to 6 = Sunday, passed on as the
+// system says it; false, with nothing written, when it cannot be read.
+bool GetLocaleFirstDayOfWeek(int32_t& day);
 
 // --- The plug-in's own module ---
 // As GetModuleFileName: the full path of the module's file, zero-terminated in `buffer` of

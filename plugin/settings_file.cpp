@@ -40,6 +40,15 @@ bool FindSettingsPath() {
   return true;
 }
 
+// The first day of the week of the user's locale, 0 = Sunday to 6 = Saturday; Sunday when the
+// system cannot say it or says no day.
+int32_t LocaleWeekStart() {
+  int32_t windowsDay = 0;  // 0 = Monday to 6 = Sunday
+  if (!platform::GetLocaleFirstDayOfWeek(windowsDay) || windowsDay < 0 || windowsDay > 6)
+    return 0;
+  return (windowsDay + 1) % 7;
+}
+
 // Opens the file, reads it once and closes it; false when it cannot be opened or read.
 bool ReadSettingsFile(const platform::FileAttributes& attributes) {
   platform::File opened = platform::OpenFileShared(file.path);
@@ -53,6 +62,10 @@ bool ReadSettingsFile(const platform::FileAttributes& attributes) {
   if (got < wanted)
     return false;
   ReadSettingsText(file.text, got, attributes.size > got, &file.settings);
+  // Asked once for each reading of the file, not at each paint: a change of the user's locale
+  // shows with the next change of the file.
+  if (file.settings.weekStartOfLocale)
+    file.settings.weekStart = LocaleWeekStart();
   return true;
 }
 

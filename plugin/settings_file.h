@@ -6,7 +6,9 @@
 // holds from that paint on. The file is never written. When there is no such file (or it is a
 // folder, or the DLL's own path cannot be had), the settings are the defaults: the 2002 rules
 // and no days off. So they are for a paint at which the file cannot be opened or read to its
-// end (or to the read's limit); the next paint reads it again.
+// end (or to the read's limit); the next paint reads it again. With weekstart=locale, each
+// reading of the file asks the user's locale for the first day of the week (Sunday when it
+// cannot be read), and that day holds until the file is read again.
 #pragma once
 
 #include "plugin/settings_text.h"

@@ -1,4 +1,4 @@
-// The counted heap, the lead-byte test, the UTC clock and the module's path.
+// The counted heap, the lead-byte test, the UTC clock, the locale and the module's path.
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -33,6 +33,8 @@ struct SystemState {
   int32_t localYear = 0;
   int32_t localMonth = 0;
   int32_t localDay = 0;
+  // The locale's first day of the week, in Windows' numbering: Sunday.
+  int32_t localeFirstDay = 6;
   std::map<platform::Module, std::string> modulePaths;
 };
 
@@ -64,6 +66,10 @@ void SetLocalDate(int32_t year, int32_t month, int32_t day) {
   System().localYear = year;
   System().localMonth = month;
   System().localDay = day;
+}
+
+void SetLocaleFirstDayOfWeek(int32_t day) {
+  System().localeFirstDay = day;
 }
 
 void SetModuleFilePath(platform::Module module, const std::string& hostPath) {
@@ -128,6 +134,12 @@ bool GetLocalDate(int32_t& year, int32_t& month, int32_t& day) {
   year = system.localDateSet ? system.localYear : system.todayYear;
   month = system.localDateSet ? system.localMonth : system.todayMonth;
   day = system.localDateSet ? system.localDay : system.todayDay;
+  return true;
+}
+
+bool GetLocaleFirstDayOfWeek(int32_t& day) {
+  MEQ_PLATFORM_GATE(GetLocaleFirstDayOfWeek);
+  day = simulated_windows::System().localeFirstDay;
   return true;
 }
 

@@ -50,5 +50,7 @@
   X(QueryFileAttributes, Answers<false>)                                                        \
   X(OpenFileShared, Answers<nullptr>)                                                           \
   X(SeekFile, Answers<false>)                                                                   \
-  X(ReadFileBytes, Answers<0>)
+  X(ReadFileBytes, Answers<0>)                                                                  \
+  /* The user's locale: last, so that the failing-calls fuzzer's seeds keep their calls */      \
+  X(GetLocaleFirstDayOfWeek, Answers<false>)
 // clang-format on

@@ -66,6 +66,12 @@ void SetUtcDate(int32_t year, int32_t month, int32_t day);
 // test sets one, and after a reset, it is the UTC date. The gate makes the call fail.
 void SetLocalDate(int32_t year, int32_t month, int32_t day);
 
+// --- The user's locale ---
+// What GetLocaleFirstDayOfWeek answers from now on, in Windows' numbering (0 = Monday to
+// 6 = Sunday; any value, passed on as it is); until a test sets one, and after a reset, 6, the
+// Sunday of a Japanese locale. The gate makes the call fail.
+void SetLocaleFirstDayOfWeek(int32_t day);
+
 // --- The plug-in's module ---
 // The path, in the host's form with backslashes, that GetModuleFilePath answers for the module;
 // an empty path takes it away again. After a reset no module has a path.

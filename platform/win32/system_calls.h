@@ -47,6 +47,8 @@
   X(IsDBCSLeadByte, NeverFails, NoCensus)                                                  \
   X(GetSystemTime, NeverFails, NoCensus)                                                   \
   X(SystemTimeToTzSpecificLocalTime, Answers<FALSE>, NoCensus)                             \
+  /* The user's locale */                                                                  \
+  X(GetLocaleInfoW, Answers<0>, NoCensus)                                                  \
   /* The C runtime's heap and files */                                                     \
   X(malloc, Answers<nullptr>, Makes<Resource::kHeapBlocks>)                                \
   X(free, NeverFails, Releases<Resource::kHeapBlocks>)                                     \

@@ -34,6 +34,18 @@ bool GetLocalDate(int32_t& year, int32_t& month, int32_t& day) {
   return true;
 }
 
+bool GetLocaleFirstDayOfWeek(int32_t& day) {
+  // LOCALE_RETURN_NUMBER has the number written as a DWORD into the buffer, whose size is still
+  // counted in characters.
+  DWORD number = 0;
+  if (MEQ_SYSTEM_CALL(GetLocaleInfoW)(
+          LOCALE_USER_DEFAULT, LOCALE_IFIRSTDAYOFWEEK | LOCALE_RETURN_NUMBER,
+          reinterpret_cast<LPWSTR>(&number), sizeof number / sizeof(WCHAR)) == 0)
+    return false;
+  day = static_cast<int32_t>(number);
+  return true;
+}
+
 void* HeapAllocate(size_t bytes) {
   return MEQ_SYSTEM_CALL(malloc)(bytes);
 }

@@ -39,8 +39,11 @@ inline const Step kSteps[] = {Step::kRegistration, Step::kFirstPaint, Step::kLat
 // Four memo lines, so the memo shows from line 0, 1, 2, 3, then nothing (4), then from 0 again.
 constexpr char kMemo[] = "one\r\n\x93\xf1\x8d\x73\x96\xda & two\r\nthree\r\nfour\r\n";
 constexpr int kMemoLines = 4;
-// Settings that make a difference to December 2002: Tuesday 24 December a day off, in red.
-constexpr char kSettings[] = "[calendar]\r\nholidays=current\r\n[daysoff]\r\n12-24\r\n";
+// Settings that make a difference to December 2002: Tuesday 24 December a day off, in red; and
+// the week's start from the locale, which the sweep's locale starts on Sunday, as the balloon
+// does when the locale cannot be read.
+constexpr char kSettings[] =
+    "[calendar]\r\nholidays=current\r\nweekstart=locale\r\n[daysoff]\r\n12-24\r\n";
 
 // Where the memo of the next fault-free paint starts when the step ran without a fault; the
 // paints before the step are one fewer (a registration follows one paint).

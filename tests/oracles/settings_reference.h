@@ -15,8 +15,10 @@
 //
 // A '#' that is the first character of the value (after the line's first '=' and any spaces and
 // tabs) is part of the value; the comment starts at the next one. In [calendar] today=mark
-// frames today and weekstart=<an English day name> starts the week; in [memo] marks=on marks the
-// memo's dates; any other value gives the key's default (none, Sunday, off). In [colours] or
+// frames today, weekstart=<an English day name> starts the week, weekstart=locale takes the start
+// from the user's locale and month=current shows the month of today; in [memo] marks=on marks
+// the memo's dates; any other value gives the key's default (none, Sunday, the registered file's
+// month, off). In [colours] or
 // [colors] each of the ten colour keys takes #RRGGBB or R,G,B (one to three digits, 0 to 255,
 // spaces and tabs around them); any other value leaves the key unchosen. The last line of a key
 // counts.
@@ -49,6 +51,8 @@ struct Settings {
   bool markToday = false;
   bool markMemoDates = false;
   int weekStart = 0;                        // 0 = Sunday
+  bool weekStartOfLocale = false;           // weekstart=locale, and weekStart 0
+  bool monthOfToday = false;                // month=current
   std::map<std::string, uint32_t> colours;  // chosen ones, as 0x00BBGGRR
   std::set<std::pair<int, int>> everyYear;  // (month, day)
   std::set<int32_t> dates;                  // day numbers, 1 = 1 January of year 1
@@ -282,7 +286,10 @@ inline Settings ReadSettings(const std::string& file) {
           if (SameInAnyCase(value, kDays[day]))
             settings.weekStart = day;
         }
+        settings.weekStartOfLocale = SameInAnyCase(value, "locale");
       }
+      if (SameInAnyCase(key, "month"))
+        settings.monthOfToday = SameInAnyCase(value, "current");
     } else if (section == kMemo && equals != Characters::npos) {
       if (SameInAnyCase(key, "marks"))
         settings.markMemoDates = SameInAnyCase(value, "on");

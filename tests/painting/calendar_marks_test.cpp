@@ -461,6 +461,67 @@ TEST_F(CalendarMarksTest, TheWeekStartsOnTheChosenDay) {
   EXPECT_EQ(WeekdayRow().front().first, kDayNames[0]);
 }
 
+// weekstart=locale: the locale's first day (Windows numbers it 0 = Monday to 6 = Sunday), asked
+// at each reading of the file and at no other paint; Sunday when the locale cannot say it.
+TEST_F(CalendarMarksTest, TheWeekStartsOnTheLocalesFirstDay) {
+  using simulated_windows::PlatformCall;
+  struct LocaleCase {
+    const char* what;
+    int32_t answer;      // the locale's first day, as Windows numbers it
+    bool fails;          // the call fails instead
+    int firstDayOfWeek;  // the weekday row's first name, 0 = 日
+  };
+  const LocaleCase cases[] = {
+      {"a Monday locale (Germany)", 0, false, 1},
+      {"a Sunday locale (Japan)", 6, false, 0},
+      {"a Saturday locale", 5, false, 6},
+      {"a Wednesday locale", 2, false, 3},
+      {"an answer that is no day", 7, false, 0},
+      {"a negative answer", -1, false, 0},
+      {"a failing call", 0, true, 0},
+  };
+  Register(2026, 12);
+  for (const LocaleCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    simulated_windows::SetLocaleFirstDayOfWeek(c.answer);
+    if (c.fails) {
+      ASSERT_TRUE(simulated_windows::FailCall(PlatformCall::GetLocaleFirstDayOfWeek, 1));
+    }
+    const int64_t asked = simulated_windows::Calls(PlatformCall::GetLocaleFirstDayOfWeek);
+    Settings("[calendar]\nweekstart=Locale\n");
+    Paint();
+    EXPECT_EQ(simulated_windows::Calls(PlatformCall::GetLocaleFirstDayOfWeek), asked + 1);
+    ASSERT_EQ(WeekdayRow().size(), 7u);
+    EXPECT_EQ(WeekdayRow().front().first, kDayNames[c.firstDayOfWeek]);
+  }
+  simulated_windows::StopFailingCalls();
+
+  // Later paints keep the day of the reading without asking; a new locale shows with the next
+  // change of the file.
+  simulated_windows::SetLocaleFirstDayOfWeek(0);
+  Settings("[calendar]\nweekstart=locale\n");
+  Paint();
+  EXPECT_EQ(WeekdayRow().front().first, kDayNames[1]);
+  const int64_t asked = simulated_windows::Calls(PlatformCall::GetLocaleFirstDayOfWeek);
+  simulated_windows::SetLocaleFirstDayOfWeek(6);
+  for (int paint = 0; paint < 3; ++paint)
+    Paint();
+  EXPECT_EQ(simulated_windows::Calls(PlatformCall::GetLocaleFirstDayOfWeek), asked);
+  EXPECT_EQ(WeekdayRow().front().first, kDayNames[1]) << "the day of the reading";
+  Settings("[calendar]\nweekstart=locale\ntoday=none\n");
+  Paint();
+  EXPECT_EQ(WeekdayRow().front().first, kDayNames[0]) << "read again";
+
+  // A named day, or no weekstart=, never asks the locale.
+  const int64_t before = simulated_windows::Calls(PlatformCall::GetLocaleFirstDayOfWeek);
+  Settings("[calendar]\nweekstart=monday\n");
+  Paint();
+  Settings("[calendar]\nweekstart=locale\nweekstart=friday\n");
+  Paint();
+  EXPECT_EQ(WeekdayRow().front().first, kDayNames[5]);
+  EXPECT_EQ(simulated_windows::Calls(PlatformCall::GetLocaleFirstDayOfWeek), before);
+}
+
 TEST_F(CalendarMarksTest, ChosenColoursInEachPlace) {
   // May 2026: 1 May a Friday; 3 (Sunday), 4, 5 and 6 May are holidays, the 6th the substitute.
   simulated_windows::SetLocalDate(2026, 5, 7);

@@ -214,10 +214,12 @@ class FaultSweep : public PluginTest, public testing::WithParamInterface<Step> {
 };
 
 // The calls that each step must reach, so that the sweep fails them: a paint's and a tick's
-// memo file and settings file are looked at, opened, read; a first paint finds the plug-in's own
-// path and looks the balloon up; every paint draws; a registration makes its companion files.
+// memo file and settings file are looked at, opened, read, and the settings ask the locale for
+// the week's start; a first paint finds the plug-in's own path and looks the balloon up; every
+// paint draws; a registration makes its companion files.
 const std::vector<std::string> kMemoFileCalls = {"QueryFileAttributes", "OpenFileShared",
-                                                 "SeekFile", "ReadFileBytes"};
+                                                 "SeekFile", "ReadFileBytes",
+                                                 "GetLocaleFirstDayOfWeek"};
 const std::vector<std::string> kDrawingCalls = {
     "CreateSolidBrush", "CreatePen",       "SelectObject", "RoundRect", "SetTextColor",
     "DrawTextCp932",    "OffsetWindowOrg", "SaveDC",       "RestoreDC", "GetClipBox"};

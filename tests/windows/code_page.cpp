@@ -16,3 +16,8 @@ unsigned& ExpectedCodePage() {
   static unsigned codePage = 932;
   return codePage;
 }
+
+int& ExpectedLocaleWeekStart() {
+  static int weekStart = -1;
+  return weekStart;
+}

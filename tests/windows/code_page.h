@@ -9,3 +9,6 @@ std::wstring FromCp932(const std::string& text);
 
 // The ANSI code page that the run expects (--code-page=N on the command line); 932 by default.
 unsigned& ExpectedCodePage();
+// The first day of the week of the locale that the run was started in, 0 = Sunday to
+// 6 = Saturday (--locale-week-start=N); -1, for a run that does not say it, by default.
+int& ExpectedLocaleWeekStart();

@@ -46,13 +46,14 @@ using fault_sweep::Step;
 
 // The settings of fault_sweep_outcome.h (the current law, 24 December a day off) with every other
 // key set: a whole paint asks for the local date to frame today and looks for the memo's dates,
-// starts the week on Monday and paints in the user's colours, and a tick asks for the local date
+// the reading of the file asks the locale for the week's start (Sunday, as Japan's locale and a
+// failure give it), and the paint uses the user's colours; a tick asks for the local date
 // too, so that the sweep fails those calls. (December 2002 is not today's month and the memo has
 // no dates: neither a frame nor a mark is drawn.) The caption and the memo keep the balloon's own
 // colours, chosen here as they are, since the outcomes name the text colour a failure leaves by
 // those.
 constexpr char kSettings[] =
-    "[calendar]\r\nholidays=current\r\ntoday=mark\r\nweekstart=monday\r\n"
+    "[calendar]\r\nholidays=current\r\ntoday=mark\r\nweekstart=locale\r\n"
     "[daysoff]\r\n12-24\r\n"
     "[memo]\r\nmarks=on\r\n"
     "[colours]\r\nholiday=#C80000\r\nsubstitute=0,160,80\r\nsaturday=#3060FF\r\n"
@@ -271,7 +272,8 @@ Canvas* FaultSweep::message_ = nullptr;
 
 // The calls that each step must reach, so that the sweep fails them: a paint's and a tick's
 // memo file and settings file are looked at, opened, read and closed (the first paint finds the
-// plug-in's own path first), and the local date is asked for, which a whole paint frames and a
+// plug-in's own path first), the locale is asked for the week's start, and the local date is
+// asked for, which a whole paint frames and a
 // tick compares with the framed one; a first paint looks the balloon up; a registration makes its
 // companion files.
 const std::vector<std::string> kPaintCalls = {"GetFileAttributesExW",
@@ -281,7 +283,8 @@ const std::vector<std::string> kPaintCalls = {"GetFileAttributesExW",
                                               "_fseeki64",
                                               "fread",
                                               "fclose",
-                                              "SystemTimeToTzSpecificLocalTime"};
+                                              "SystemTimeToTzSpecificLocalTime",
+                                              "GetLocaleInfoW"};
 std::vector<std::string> WithTheModulesPath(std::vector<std::string> calls) {
   calls.insert(calls.end(), {"GetModuleFileNameW", "WideCharToMultiByte"});
   return calls;

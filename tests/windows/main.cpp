@@ -1,5 +1,6 @@
 // The Windows test program: GoogleTest's main, plus --code-page=N, the ANSI code page the run
-// was started for (the wine-run wrapper picks it through the locale).
+// was started for (the wine-run wrapper picks it through the locale), and
+// --locale-week-start=N, the first day of the week of that locale (0 = Sunday).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -26,9 +27,12 @@ TEST(Environment, HostFontIsTheJapaneseFont) {
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   constexpr char kCodePageOption[] = "--code-page=";
+  constexpr char kWeekStartOption[] = "--locale-week-start=";
   for (int i = 1; i < argc; ++i) {
     if (std::strncmp(argv[i], kCodePageOption, sizeof kCodePageOption - 1) == 0) {
       ExpectedCodePage() = static_cast<unsigned>(std::atoi(argv[i] + sizeof kCodePageOption - 1));
+    } else if (std::strncmp(argv[i], kWeekStartOption, sizeof kWeekStartOption - 1) == 0) {
+      ExpectedLocaleWeekStart() = std::atoi(argv[i] + sizeof kWeekStartOption - 1);
     }
   }
   return RUN_ALL_TESTS();

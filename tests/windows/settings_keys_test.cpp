@@ -10,6 +10,7 @@
 
 #include "balloon_colours.h"
 #include "canvas.h"
+#include "code_page.h"
 #include "plugin_library.h"
 #include "test_files.h"
 
@@ -275,6 +276,41 @@ TEST_F(SettingsKeys, SavesWhileThePluginPaintsShowOneOfTwoPictures) {
   });
   Paint(painted);
   EXPECT_TRUE(painted.SameArea(pictures[0], kCalendar)) << "the last save: the defaults";
+}
+
+// weekstart=locale under the locale of the run (two ctest entries: Japan's, which starts the week
+// on Sunday, and Britain's, on Monday): the same picture as the day's own name gives, and not
+// the one of the other day.
+class LocaleWeekStart : public SettingsKeys {};
+
+TEST_F(LocaleWeekStart, TheWeekStartsOnTheLocalesFirstDay) {
+  const int expected = ExpectedLocaleWeekStart();
+  ASSERT_GE(expected, 0) << "run with --locale-week-start=N";
+  ASSERT_LE(expected, 6);
+  // What the system says, in its numbering of 0 = Monday to 6 = Sunday: the run's locale is the
+  // one the entry names.
+  wchar_t answer[4] = {};
+  ASSERT_GT(::GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_IFIRSTDAYOFWEEK, answer, 4), 0);
+  EXPECT_EQ((answer[0] - L'0' + 1) % 7, expected) << "the locale's own answer";
+
+  constexpr const char* kDays[] = {"sunday",   "monday", "tuesday", "wednesday",
+                                   "thursday", "friday", "saturday"};
+  ASSERT_NO_FATAL_FAILURE(Load("200905.MEQ", "x\r\n"));
+  ASSERT_TRUE(WriteBytes(Settings(), "[calendar]\r\nweekstart=locale\r\n"));
+  Canvas fromLocale(400, 170);
+  Paint(fromLocale);
+  Canvas named(400, 170);
+  ASSERT_TRUE(
+      SaveByRename(Settings(), std::string("[calendar]\r\nweekstart=") + kDays[expected] + "\r\n"));
+  Paint(named);
+  Canvas other(400, 170);
+  ASSERT_TRUE(SaveByRename(
+      Settings(), std::string("[calendar]\r\nweekstart=") + kDays[(expected + 1) % 7] + "\r\n"));
+  Paint(other);
+  EXPECT_TRUE(fromLocale.SameArea(named, kCalendar)) << kDays[expected];
+  EXPECT_FALSE(fromLocale.SameArea(other, kCalendar));
+  if (HasFailure())
+    fromLocale.Save("settings-keys-locale.bmp");
 }
 
 }  // namespace
