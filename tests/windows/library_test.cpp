@@ -70,10 +70,10 @@ TEST(PluginLibrary, CarriesItsVersionResource) {
   UINT fixedLength = 0;
   ASSERT_TRUE(::VerQueryValueA(info.data(), "\\", reinterpret_cast<void**>(&fixed), &fixedLength));
   ASSERT_GE(fixedLength, sizeof *fixed);
-  EXPECT_EQ(fixed->dwFileVersionMS, 0x00010002u);  // 1.2
-  EXPECT_EQ(fixed->dwFileVersionLS, 0x00010000u);  // .1.0
-  EXPECT_EQ(fixed->dwProductVersionMS, 0x00010002u);
-  EXPECT_EQ(fixed->dwProductVersionLS, 0x00010000u);
+  EXPECT_EQ(fixed->dwFileVersionMS, 0x00010004u);  // 1.4
+  EXPECT_EQ(fixed->dwFileVersionLS, 0x00000000u);  // .0.0
+  EXPECT_EQ(fixed->dwProductVersionMS, 0x00010004u);
+  EXPECT_EQ(fixed->dwProductVersionLS, 0x00000000u);
   EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_DLL));
 
   EXPECT_EQ(VersionString(info, "CompanyName"), kAuthor);

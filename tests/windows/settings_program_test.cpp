@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -338,6 +339,32 @@ TEST_F(SettingsProgram, TabReachesEveryControlThatTakesInput) {
 TEST_F(SettingsProgram, OneInstancePerSettingsFileWhateverItsSpelling) {
   EXPECT_EQ(InstanceName(L"C:\\Tools\\MEQ_QWA.ini"), InstanceName(L"c:\\tools\\meq_qwa.INI"));
   EXPECT_NE(InstanceName(L"C:\\Tools\\MEQ_QWA.ini"), InstanceName(L"C:\\Other\\MEQ_QWA.ini"));
+}
+
+}  // namespace
+
+namespace {
+
+// The texts follow the user's language for the user interface, which Wine takes from the
+// locale: the ctest entries run this under a Japanese and an English one, and say which by
+// MEQ_UI_LANGUAGE.
+TEST(UiLanguage, WindowSpeaksTheUsersLanguage) {
+  const char* language = std::getenv("MEQ_UI_LANGUAGE");
+  ASSERT_NE(language, nullptr) << "MEQ_UI_LANGUAGE is not set";
+  const bool japanese = std::string(language) == "ja";
+  TempDirectory folder;
+  SettingsWindow window;
+  std::string error;
+  ASSERT_TRUE(window.Create({WideFromUtf8(folder.path() + "MEQ_QWA.ini"), L""}, &error)) << error;
+  wchar_t title[256] = {};
+  GetWindowTextW(window.handle(), title, 256);
+  EXPECT_EQ(
+      std::wstring(title).rfind(japanese ? L"MEQ_QWA \u8A2D\u5B9A - " : L"MEQ_QWA settings - ", 0),
+      0u)
+      << Utf8FromWide(title);
+  wchar_t item[64] = {};
+  SendMessageW(window.control(kIdHolidays), CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(item));
+  EXPECT_EQ(std::wstring(item), japanese ? L"2002\u5E74\u306E\u898F\u5247" : L"Rules of 2002");
 }
 
 }  // namespace
