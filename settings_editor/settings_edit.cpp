@@ -71,14 +71,35 @@ class Editor {
         present.push_back(text);
       }
     }
-    // The longest run of entries that both lists hold in the same order stays untouched.
+    // The longest run of entries that both lists hold in the same order stays untouched. The
+    // entries that begin and end both lists alike are kept at once; the table of common runs
+    // covers what lies between them, unless that is too large, when every entry there goes and
+    // the new ones take their lines in turn.
     const size_t n = present.size();
     const size_t m = wanted.size();
-    std::vector<std::vector<size_t>> common(n + 1, std::vector<size_t>(m + 1, 0));
-    for (size_t i = n; i-- > 0;) {
-      for (size_t j = m; j-- > 0;) {
-        common[i][j] = present[i] == wanted[j] ? common[i + 1][j + 1] + 1
-                                               : std::max(common[i + 1][j], common[i][j + 1]);
+    size_t first = 0;
+    while (first < n && first < m && present[first] == wanted[first])
+      ++first;
+    size_t lastP = n;
+    size_t lastW = m;
+    while (lastP > first && lastW > first && present[lastP - 1] == wanted[lastW - 1]) {
+      --lastP;
+      --lastW;
+    }
+    const size_t rows = lastP - first + 1;
+    const size_t columns = lastW - first + 1;
+    constexpr size_t kMostCells = 1 << 20;
+    std::vector<uint32_t> common(rows * columns <= kMostCells ? rows * columns : 0, 0);
+    const auto runFrom = [&](size_t i, size_t j) -> uint32_t {
+      return common.empty() ? 0 : common[(i - first) * columns + (j - first)];
+    };
+    if (!common.empty()) {
+      for (size_t i = lastP; i-- > first;) {
+        for (size_t j = lastW; j-- > first;) {
+          common[(i - first) * columns + (j - first)] =
+              present[i] == wanted[j] ? runFrom(i + 1, j + 1) + 1
+                                      : std::max(runFrom(i + 1, j), runFrom(i, j + 1));
+        }
       }
     }
     size_t i = 0;
@@ -95,10 +116,10 @@ class Editor {
       // those that go, in turn; the rest of the lines go, or the rest of the entries follow.
       std::vector<size_t> going;
       std::vector<std::string> coming;
-      while (i < n || j < m) {
-        if (i < n && j < m && present[i] == wanted[j])
+      while (i < lastP || j < lastW) {
+        if (i < lastP && j < lastW && present[i] == wanted[j])
           break;
-        if (j == m || (i < n && common[i + 1][j] >= common[i][j + 1]))
+        if (j == lastW || (i < lastP && runFrom(i + 1, j) >= runFrom(i, j + 1)))
           going.push_back(lines[i++]);
         else
           coming.push_back(wanted[j++]);
@@ -221,8 +242,9 @@ class Editor {
     std::string bytes;
     if (!Encode(text, &bytes))
       return false;
+    // After the last whole code unit: a last odd byte of a UTF-16 file stays the last byte.
     const size_t place = at == kNoLine ? units_.ByteOffset(0)
-                         : openEnd     ? bytes_.size()
+                         : openEnd     ? units_.ByteOffset(units_.size())
                                        : units_.ByteOffset(layout_.lines[at].next);
     Add(place, place, std::move(bytes), newSection);
     return true;

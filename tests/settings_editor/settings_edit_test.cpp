@@ -138,6 +138,9 @@ std::vector<EditCase> EditCases() {
        "[other]\r\npanel=#000000\r\n",
        Keys({{kColours, "panel", "", true}}),
        "[colours]\r\n; dark\r\nmemo=#FFFF00\r\n[other]\r\npanel=#000000\r\n", 2},
+      {"Utf16OddLastByteStaysLast", Utf16(u"[calendar]\r\ntoday=mark", false) + "\x41",
+       Keys({{kCalendar, "holidays", "current"}}),
+       Utf16(u"[calendar]\r\ntoday=mark\r\nholidays=current", false) + "\x41", 1},
       {"DaysOffUnchangedLeaveTheFileAlone", "[daysoff]\n12-29 ; a\n12-30=x\n",
        DaysOff({"12-29", "12-30=x"}), "[daysoff]\n12-29 ; a\n12-30=x\n", 0},
   };
