@@ -368,3 +368,62 @@ TEST(UiLanguage, WindowSpeaksTheUsersLanguage) {
 }
 
 }  // namespace
+
+namespace {
+
+// Starts MEQ_QWA_settings.exe (copied beside this program) on a settings file.
+win32_host::KernelHandle StartProgram(const std::string& ini) {
+  const std::string program = BesideThisProgram("MEQ_QWA_settings.exe");
+  std::string commandLine = "\"" + program + "\" \"" + ini + "\"";
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      nullptr, &startup, &process)) {
+    return win32_host::KernelHandle();
+  }
+  CloseHandle(process.hThread);
+  return win32_host::KernelHandle(process.hProcess);
+}
+
+// The window of the program for the settings file, waited for up to 20 s.
+HWND WaitForWindow(const std::wstring& ini) {
+  for (int tries = 0; tries < 200; ++tries) {
+    HWND window = FindWindowW(SettingsWindow::ClassName(), SettingsWindow::TitleFor(ini).c_str());
+    if (window != nullptr)
+      return window;
+    Sleep(100);
+  }
+  return nullptr;
+}
+
+// A second start for the same settings file, spelt in another case, ends at once and leaves the
+// first one's window; a start for another file makes a window of its own.
+TEST(SingleInstance, SecondStartForTheSameFileLeavesTheFirst) {
+  TempDirectory folder;
+  const std::string ini = folder.path() + "MEQ_QWA.ini";
+  const win32_host::KernelHandle first = StartProgram(ini);
+  ASSERT_TRUE(first);
+  HWND window = WaitForWindow(WideFromUtf8(ini));
+  ASSERT_NE(window, nullptr);
+
+  std::string otherSpelling = ini;
+  CharUpperBuffA(otherSpelling.data(), static_cast<DWORD>(otherSpelling.size()));
+  const win32_host::KernelHandle second = StartProgram(otherSpelling);
+  ASSERT_TRUE(second);
+  ASSERT_EQ(WaitForSingleObject(second.get(), 20000), WAIT_OBJECT_0);
+  DWORD code = STILL_ACTIVE;
+  GetExitCodeProcess(second.get(), &code);
+  EXPECT_EQ(code, 0u);
+  EXPECT_EQ(WaitForSingleObject(first.get(), 0), static_cast<DWORD>(WAIT_TIMEOUT));
+  EXPECT_TRUE(IsWindow(window));
+
+  // Closed without changes: no question, the program ends.
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  ASSERT_EQ(WaitForSingleObject(first.get(), 20000), WAIT_OBJECT_0);
+  GetExitCodeProcess(first.get(), &code);
+  EXPECT_EQ(code, 0u);
+  EXPECT_FALSE(FileExists(ini));  // nothing saved, nothing made
+}
+
+}  // namespace
