@@ -221,6 +221,7 @@ int32_t WordValue(const SettingsKey& key, const char* text);
 const char* WordOf(const SettingsKey& key, int32_t value);
 // A colour (0x00BBGGRR) as the file writes it, "#RRGGBB", in `text`.
 void WriteColourText(uint32_t colour, char (&text)[8]);
-// Whether `text` is a date that [daysoff] takes ("MM-DD" or "YYYY-MM-DD", a day that exists, the
-// part before any '=' of its line), as the plug-in reads it.
+// Whether `text` is a date that [daysoff] takes ("MM-DD" or "YYYY-MM-DD" of a day that exists,
+// spaces around it allowed: the part of its line before any '='), as the plug-in's own reader
+// reads it. It reads into a block of its own: one thread at a time.
 bool IsDayOffDate(const char* text);
