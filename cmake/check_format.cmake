@@ -12,6 +12,8 @@ if(NOT version MATCHES "version 14\\.")
   message(FATAL_ERROR "the format check needs clang-format 14, ${CLANG_FORMAT} is: ${version}")
 endif()
 
+# A link to a folder is not followed: a Wine prefix's drive letters link to the whole system.
+cmake_policy(SET CMP0009 NEW)
 file(GLOB_RECURSE candidates LIST_DIRECTORIES false RELATIVE ${ROOT} ${ROOT}/*.cpp ${ROOT}/*.h)
 set(sources "")
 foreach(file IN LISTS candidates)

@@ -1,13 +1,14 @@
 # The release package of one architecture, MEQ_QWA-<version>-win32.zip or -win64.zip, laid out
 # by the install rules of the "package" component:
 #   MEQ_QWA.dll, balloon_bench.exe   stripped
+#   MEQ_QWA_settings.exe             the settings program, stripped
 #   readme.txt                       Japanese, Shift-JIS (code page 932), CR LF
 #   readme_en.txt, LICENSE.txt       English, CR LF
 #   MEQ_QWA.ini                      the settings file to copy beside the DLL: Shift-JIS, CR LF
 #   sample/200212.MEQ                the sample memo
 #   sample/MEQ_QWA.ini               the sample settings file: Shift-JIS, CR LF
 #   SHA256SUMS.txt                   written with the zip, for the files above
-# The "debug" component holds the debug information of both programs. The target release_zip
+# The "debug" component holds the debug information of the programs. The target release_zip
 # installs both into build/<preset>/release and writes the zip there.
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
   set(MEQ_PACKAGE_ARCH win32)
@@ -42,6 +43,7 @@ function(meq_split_debug_info target name)
 endfunction()
 meq_split_debug_info(MEQ_QWA MEQ_QWA.dll)
 meq_split_debug_info(balloon_bench balloon_bench.exe)
+meq_split_debug_info(MEQ_QWA_settings MEQ_QWA_settings.exe)
 
 # The texts get CR LF line ends and the version here. readme.txt and both settings files are
 # kept in UTF-8 in the repository, where they read well in a review, and converted to code page

@@ -9,6 +9,15 @@ constexpr char kBalloonProperty[] = "__QWA_FUKIDASHI_TAG";
 
 }  // namespace
 
+void MarkAsBalloonWindow(HWND window) {
+  // Any non-null value marks the window.
+  ::SetPropA(window, kBalloonProperty, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(1)));
+}
+
+void UnmarkBalloonWindow(HWND window) {
+  ::RemovePropA(window, kBalloonProperty);
+}
+
 BalloonWindow::~BalloonWindow() {
   Close();
 }
@@ -39,8 +48,7 @@ bool BalloonWindow::Create(const Shape& shape, std::string* error) {
     *error = "cannot create the balloon window (" + SystemErrorText(::GetLastError()) + ")";
     return false;
   }
-  // Any non-null value marks the window.
-  ::SetPropA(window_, kBalloonProperty, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(1)));
+  MarkAsBalloonWindow(window_);
   return true;
 }
 
@@ -49,7 +57,7 @@ void BalloonWindow::Close() {
     return;
   HWND window = window_;
   window_ = nullptr;
-  ::RemovePropA(window, kBalloonProperty);
+  UnmarkBalloonWindow(window);
   ::SetWindowLongPtrA(window, GWLP_USERDATA, 0);
   ::DestroyWindow(window);
 }
@@ -70,7 +78,7 @@ LRESULT CALLBACK BalloonWindow::Procedure(HWND window, UINT message, WPARAM wPar
     return ::DefWindowProcA(window, message, wParam, lParam);
   if (message == WM_NCDESTROY) {
     // Destroyed from elsewhere (the user closed it): the mark goes with it.
-    ::RemovePropA(window, kBalloonProperty);
+    UnmarkBalloonWindow(window);
     ::SetWindowLongPtrA(window, GWLP_USERDATA, 0);
     const LRESULT result = self->HandleMessage(message, wParam, lParam);
     self->window_ = nullptr;

@@ -8,6 +8,11 @@
 
 #include "owned_handles.h"
 
+// Puts the host's mark on a window of the caller's own, or takes it away: for a program whose
+// window shows the plug-in's painting but is made otherwise (a Unicode window, say).
+void MarkAsBalloonWindow(HWND window);
+void UnmarkBalloonWindow(HWND window);
+
 class BalloonWindow {
  public:
   BalloonWindow(const BalloonWindow&) = delete;

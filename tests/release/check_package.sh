@@ -7,8 +7,8 @@
 #   - the sample memo is the repository's; both settings files are the repository's in code page
 #     932 with CR LF: the sample sets the current law, the one beside the DLL the current law,
 #     today's frame and the memo's date marks;
-#   - both programs carry no debug sections and no PE time stamp, and name their debug file in
-#     .gnu_debuglink with the CRC of that file.
+#   - the programs carry no debug sections and no PE time stamp, and name their debug file in
+#     .gnu_debuglink with the CRC of that file; the settings program imports system DLLs only.
 # Usage: check_package.sh SOURCE_DIR ZIP DEBUG_DIR OBJDUMP OBJCOPY   (SOURCE_DATE_EPOCH set)
 set -euo pipefail
 absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
@@ -25,7 +25,7 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 # --- Entries ---
-expected_entries="$(printf '%s\n' LICENSE.txt MEQ_QWA.dll MEQ_QWA.ini SHA256SUMS.txt \
+expected_entries="$(printf '%s\n' LICENSE.txt MEQ_QWA.dll MEQ_QWA.ini MEQ_QWA_settings.exe SHA256SUMS.txt \
   balloon_bench.exe readme.txt readme_en.txt sample/200212.MEQ sample/MEQ_QWA.ini)"
 entries="$(unzip -Z1 "$zip")"
 if [ "$entries" != "$expected_entries" ]; then
@@ -89,7 +89,16 @@ MEQ_QWA.ini MEQ_QWA-package.ini holidays=current,today=mark,month=current,marks=
 SETTINGS
 
 # --- Programs ---
-for program in MEQ_QWA.dll balloon_bench.exe; do
+# The settings program runs from the unzipped folder: the C and C++ runtimes are linked in, and
+# it imports only DLLs that every Windows has.
+system_dlls='^(KERNEL32|USER32|GDI32|COMCTL32|COMDLG32|SHELL32|msvcrt)\.dll$'
+imports="$("$objdump" -p MEQ_QWA_settings.exe | sed -n 's/^[[:space:]]*DLL Name: //p')"
+[ -n "$imports" ] || fail "MEQ_QWA_settings.exe imports nothing"
+while read -r dll; do
+  grep -qiE "$system_dlls" <<<"$dll" || fail "MEQ_QWA_settings.exe imports $dll"
+done <<<"$imports"
+
+for program in MEQ_QWA.dll balloon_bench.exe MEQ_QWA_settings.exe; do
   sections="$("$objdump" -h "$program" | awk '$1 ~ /^[0-9]+$/ { print $2 }')"
   debug_sections="$(grep '^\.debug' <<<"$sections" | tr '\n' ' ' || true)"
   [ -z "$debug_sections" ] || fail "$program keeps debug sections: $debug_sections"

@@ -70,15 +70,15 @@ TEST(PluginLibrary, CarriesItsVersionResource) {
   UINT fixedLength = 0;
   ASSERT_TRUE(::VerQueryValueA(info.data(), "\\", reinterpret_cast<void**>(&fixed), &fixedLength));
   ASSERT_GE(fixedLength, sizeof *fixed);
-  EXPECT_EQ(fixed->dwFileVersionMS, 0x00010003u);  // 1.3
+  EXPECT_EQ(fixed->dwFileVersionMS, 0x00010004u);  // 1.4
   EXPECT_EQ(fixed->dwFileVersionLS, 0x00000000u);  // .0.0
-  EXPECT_EQ(fixed->dwProductVersionMS, 0x00010003u);
+  EXPECT_EQ(fixed->dwProductVersionMS, 0x00010004u);
   EXPECT_EQ(fixed->dwProductVersionLS, 0x00000000u);
   EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_DLL));
 
   EXPECT_EQ(VersionString(info, "CompanyName"), kAuthor);
-  EXPECT_EQ(VersionString(info, "FileVersion"), "1.3.0.0");
-  EXPECT_EQ(VersionString(info, "ProductVersion"), "1.3.0.0");
+  EXPECT_EQ(VersionString(info, "FileVersion"), "1.4.0.0");
+  EXPECT_EQ(VersionString(info, "ProductVersion"), "1.4.0.0");
   EXPECT_EQ(VersionString(info, "OriginalFilename"), "MEQ_QWA.dll");
   EXPECT_NE(VersionString(info, "FileDescription"), "(missing)");
 }
