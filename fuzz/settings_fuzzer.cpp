@@ -7,9 +7,16 @@
 // (fuzz/painted_picture.h): the week start, the colours, and every day's colour by the user's
 // days off and the holidays of the rules chosen, the 2002 rules in the published years
 // (tests/oracles/holiday_reference.h) or the current law in every year
-// (tests/oracles/current_law_reference.h). Then the file is written again at the same size, its
-// bytes reversed, with a new last-write time: the next paint must be made with the settings of
-// the new bytes. The file is closed after each paint, never written, and nothing leaks.
+// (tests/oracles/current_law_reference.h); and the boxes in the cells, today's frame by the local
+// date and the memo's marks by the reference reading of the memo's dates
+// (tests/oracles/memo_date_reference.h). Each month has a memo of dated lines of its own, in an
+// encoding the input's digest picks (fuzz/dated_memo.h), and a local date: a day of the month
+// shown, its last day, the next month's first, no date of the calendar, or a call that fails,
+// with the simulated UTC date on another day of the month shown, so that a frame drawn from it
+// shows. Then the file is written again at the same size, its bytes reversed, with a new
+// last-write time, and the local date moves on a day: the next paint must be made with the
+// settings of the new bytes and the new date. The file is closed after each paint, never
+// written, and nothing leaks.
 //
 // Input: the whole input is the file.
 #include <algorithm>
@@ -20,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/dated_memo.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/painted_picture.h"
 #include "plugin/exports.h"
@@ -27,6 +35,7 @@
 #include "tests/oracles/calendar_reference.h"
 #include "tests/oracles/current_law_reference.h"
 #include "tests/oracles/holiday_reference.h"
+#include "tests/oracles/memo_date_reference.h"
 #include "tests/oracles/month_colours.h"
 #include "tests/oracles/settings_reference.h"
 #include "tests/sim_fixture/recorded_paint.h"
@@ -169,20 +178,108 @@ std::string Registered(const Month& month) {
   return path;
 }
 
+// The sandbox's file for the registered path.
+std::string MemoFileOf(const Month& month) {
+  std::string name = Registered(month);
+  name[4] = '_';
+  return name;
+}
+
+// What the local date is at a paint: a day of the month shown, or none that frames a day.
+struct LocalDate {
+  enum Kind { kDay, kCallFails, kNoDate } kind = kDay;
+  int64_t year = 0;
+  int32_t month = 0;
+  int32_t day = 0;
+};
+
+// The local date of the n-th month painted, from the input's digest: a day of the month shown,
+// its last day, the first day of the next month, day 0 of it, or a call that fails.
+LocalDate LocalDateOf(const Month& month, uint64_t digest) {
+  const int32_t days = reference::DaysInMonth(month.year, month.month);
+  LocalDate date{LocalDate::kDay, month.year, month.month, 1 + static_cast<int32_t>(digest % 28)};
+  switch (digest >> 8 & 7) {
+    case 0:
+    case 1:
+    case 2:
+      break;
+    case 3:
+      date.day = days;
+      break;
+    case 4:
+      date.year += month.month == 12;
+      date.month = month.month % 12 + 1;
+      date.day = 1;
+      break;
+    case 5:
+      date.kind = LocalDate::kNoDate;
+      date.day = 0;
+      break;
+    default:
+      date.kind = LocalDate::kCallFails;
+      break;
+  }
+  return date;
+}
+
+// The same date a day later, into the next month and year as midnight brings them.
+LocalDate DayLater(LocalDate date) {
+  if (date.kind != LocalDate::kDay)
+    return date;
+  if (++date.day > reference::DaysInMonth(date.year, date.month)) {
+    date.day = 1;
+    date.year += date.month == 12;
+    date.month = date.month % 12 + 1;
+  }
+  return date;
+}
+
+void SetLocalDate(const LocalDate& date) {
+  simulated_windows::StopFailingCalls();
+  if (date.kind == LocalDate::kCallFails) {
+    simulated_windows::FailCall(simulated_windows::PlatformCall::GetLocalDate, 1,
+                                simulated_windows::FailureMode::kFromTheNthOn);
+  } else {
+    simulated_windows::SetLocalDate(static_cast<int32_t>(date.year), date.month, date.day);
+  }
+}
+
+// The boxes in the cells of a month under the settings: today's frame when the settings ask for
+// it and the local date is a day of the month, the memo's marks when they ask for them.
+fuzzing::CellBoxes BoxesOf(const reference::Settings& settings, const Month& month,
+                           const LocalDate& today, const std::string& memo) {
+  fuzzing::CellBoxes boxes;
+  boxes.todayColour = ChosenOr(settings, "today", platform::Rgb(0, 255, 255));
+  boxes.markColour = ChosenOr(settings, "mark", platform::Rgb(255, 128, 0));
+  boxes.panelFill = ChosenOr(settings, "panel", platform::Rgb(0, 0, 0));
+  if (settings.markToday && today.kind == LocalDate::kDay && today.year == month.year &&
+      today.month == month.month)
+    boxes.today = today.day;
+  if (settings.markMemoDates) {
+    const reference::MemoMarks marks = reference::MarksOfMemo(memo, month.year, month.month);
+    boxes.marks = marks.sure;
+    boxes.maybeMarks = marks.maybe;
+  }
+  return boxes;
+}
+
 // One paint of the registered month through the host's device context, with its settings and
 // picture compared with the reference's.
 void PaintAndCompare(simulated_windows::RecordingDeviceContext& dc,
                      const fuzzing::HostPenAndBrush& objects, const Month& month,
                      const reference::Settings& expected, const std::string& file,
-                     const char* how) {
+                     const LocalDate& today, const std::string& memo, const char* how) {
+  SetLocalDate(today);
   simulated_windows::SetRecording(true);
   simulated_windows::ClearOperations();
   const simulated_windows::DcState before = dc.state();
   fuzzing::CheckPaint(Draw(dc.handle(), kContent), before, dc, 2);
   objects.CheckKept();
   Compare(SettingsInForce(), expected, how);
-  fuzzing::CheckPaintedMonth(month.year, month.month, kContent,
-                             LookOf(expected, month.year, month.month));
+  fuzzing::MonthLook look = LookOf(expected, month.year, month.month);
+  look.boxes = BoxesOf(expected, month, today, memo);
+  fuzzing::CheckPaintedMonth(month.year, month.month, kContent, look);
+  simulated_windows::StopFailingCalls();
   fuzzing::CheckPaintedPanels(kContent, false, PanelsOf(expected));
   simulated_windows::SetRecording(false);
   fuzzing::Check(simulated_windows::OpenFiles() == 0,
@@ -207,22 +304,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzing::StartIteration();
   simulated_windows::SetModuleFilePath(host_sim::SimulatedModule(), "plugins\\MEQ_QWA.dll");
   fuzzing::WriteSandboxFile(kSettingsName, file);
+  // FNV-1a of the input, for the memos and the local dates.
+  uint64_t digest = 14695981039346656037u;
+  for (size_t i = 0; i < size; ++i)
+    digest = (digest ^ data[i]) * 1099511628211u;
   {
     simulated_windows::RecordingDeviceContext dc;
     const fuzzing::HostPenAndBrush objects(dc);
     Month shown{};
+    LocalDate today;
+    std::string memo;
     for (const Month& month : MonthsToPaint(expected)) {
       const int32_t result = RegistTargetFile(Registered(month).c_str());
       fuzzing::CheckRegistration(result);
       fuzzing::Check(result == 1, "the month registers");
       shown = month;
-      PaintAndCompare(dc, objects, shown, expected, file, "the file at a paint");
+      digest = digest * 6364136223846793005u + 1442695040888963407u;
+      memo = fuzzing::DatedMemo(month.year, month.month, digest >> 16,
+                                static_cast<int>((digest >> 40) % fuzzing::kDatedMemoEncodings));
+      fuzzing::WriteSandboxFile(MemoFileOf(month), memo);
+      today = LocalDateOf(month, digest >> 24);
+      // The UTC date on another day of the month shown.
+      simulated_windows::SetUtcDate(static_cast<int32_t>(month.year), month.month,
+                                    today.day % 28 + 1);
+      PaintAndCompare(dc, objects, shown, expected, file, today, memo, "the file at a paint");
     }
-    // Saved again at the same size, with a new last-write time.
+    // Saved again at the same size, with a new last-write time, a day later.
     const std::string rewritten(file.rbegin(), file.rend());
     fuzzing::WriteSandboxFile(kSettingsName, rewritten);
     PaintAndCompare(dc, objects, shown, reference::ReadSettings(rewritten), rewritten,
-                    "the file rewritten at the same size, at the next paint");
+                    DayLater(today), memo,
+                    "the file rewritten at the same size, at the next paint, a day later");
   }
   fuzzing::EndIteration();
   return 0;
