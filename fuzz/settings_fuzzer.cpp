@@ -11,7 +11,8 @@
 // date and the memo's marks by the reference reading of the memo's dates
 // (tests/oracles/memo_date_reference.h). Each month has a memo of dated lines of its own, in an
 // encoding the input's digest picks (fuzz/dated_memo.h), and a local date: a day of the month
-// shown, its last day, the next month's first, no date of the calendar, or a call that fails,
+// shown, its last day, the next month's first, a day past the end of the month before, or a call
+// that fails,
 // with the simulated UTC date on another day of the month shown, so that a frame drawn from it
 // shows. Then the file is written again at the same size, its bytes reversed, with a new
 // last-write time, and the local date moves on a day: the next paint must be made with the
@@ -194,7 +195,8 @@ struct LocalDate {
 };
 
 // The local date of the n-th month painted, from the input's digest: a day of the month shown,
-// its last day, the first day of the next month, day 0 of it, or a call that fails.
+// its last day, the first day of the next month, a day that the month before does not have, or a
+// call that fails.
 LocalDate LocalDateOf(const Month& month, uint64_t digest) {
   const int32_t days = reference::DaysInMonth(month.year, month.month);
   LocalDate date{LocalDate::kDay, month.year, month.month, 1 + static_cast<int32_t>(digest % 28)};
@@ -211,9 +213,12 @@ LocalDate LocalDateOf(const Month& month, uint64_t digest) {
       date.month = month.month % 12 + 1;
       date.day = 1;
       break;
-    case 5:
+    case 5:  // a day past the end of the month before, which counted on lands in this one
       date.kind = LocalDate::kNoDate;
-      date.day = 0;
+      date.year -= month.month == 1;
+      date.month = (month.month + 10) % 12 + 1;
+      date.day =
+          reference::DaysInMonth(date.year, date.month) + 1 + static_cast<int32_t>(digest % 3);
       break;
     default:
       date.kind = LocalDate::kCallFails;

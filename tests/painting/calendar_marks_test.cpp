@@ -164,8 +164,14 @@ TEST_F(CalendarMarksTest, TodaysFrameInEachPlace) {
       {"the last day, Monday first", 2026, 12, {2026, 12, 31}, "monday", {{5, 4}}},
       {"another month", 2026, 11, {2026, 12, 1}, "sunday", {}},
       {"the same month of another year", 2025, 12, {2026, 12, 1}, "sunday", {}},
-      {"no date", 2026, 12, {2026, 12, 0}, "sunday", {}},
-      {"no month", 2026, 12, {2026, 13, 1}, "sunday", {}},
+      // Dates that are none, each shown in the month where counting on from its month's first
+      // day would land: no frame there either.
+      {"day 0", 2026, 11, {2026, 12, 0}, "sunday", {}},
+      {"day 32 of December", 2027, 1, {2026, 12, 32}, "sunday", {}},
+      {"day 31 of November", 2026, 12, {2026, 11, 31}, "sunday", {}},
+      {"29 February of a common year", 2026, 3, {2026, 2, 29}, "sunday", {}},
+      {"month 13", 2027, 1, {2026, 13, 1}, "sunday", {}},
+      {"month 0", 2027, 1, {2027, 0, 31}, "sunday", {}},
       {"a year past the calendar", 2026, 12, {10000, 12, 1}, "sunday", {}},
   };
   for (const TodayCase& c : cases) {

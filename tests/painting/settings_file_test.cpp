@@ -322,7 +322,7 @@ TEST_F(SettingsFileTest, SettingsThatCannotBeHadGiveTheDefaultsNotTheSettingsRea
       {"looked at", PlatformCall::QueryFileAttributes, -1},
       {"opened", PlatformCall::OpenFileShared, -1},
       {"read", PlatformCall::ReadFileBytes, -1},
-      {"read to its end", PlatformCall::ReadFileBytes, 20},
+      {"read to its end", PlatformCall::ReadFileBytes, static_cast<int64_t>(otherKeys.size()) - 2},
   };
   for (const auto& failure : failures) {
     SCOPED_TRACE(failure.what);
