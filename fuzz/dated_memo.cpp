@@ -50,15 +50,23 @@ std::u32string Line(int64_t year, int32_t month, uint64_t& state) {
       line += Number(month, 1, width) + U"\u6708" + Number(day, 1, width) + U"\u65E5";
       break;
     case 4:
-      if (withYear)
-        line += Number(year, 4, width) + slash + Number(month, 2, width) + slash +
-                Number(day, 2, width);
+    case 5: {
+      // The year's form with separators of any kind: the same twice makes a date, two kinds
+      // or the full-width hyphen none; and the form of 年 月 日, which is no date either.
+      static const std::u32string kSeparators[] = {U"/", U"\uFF0F", U"-", U"\uFF0D"};
+      const std::u32string& first = kSeparators[Next(state) % 4];
+      const std::u32string& second = Next(state) % 3 == 0 ? kSeparators[Next(state) % 4] : first;
+      const int digits = static_cast<int>(Next(state) % 2) + 1;
+      if (!withYear)
+        break;
+      if (Next(state) % 8 == 0)
+        line += Number(year, 4, width) + U"\u5E74" + Number(month, digits, width) + U"\u6708" +
+                Number(day, digits, width) + U"\u65E5";
+      else
+        line += Number(year, 4, width) + first + Number(month, digits, width) + second +
+                Number(day, digits, width);
       break;
-    case 5:
-      if (withYear)
-        line +=
-            Number(year, 4, width) + U"-" + Number(month, 1, width) + U"-" + Number(day, 1, width);
-      break;
+    }
     case 6:  // another month
       line += Number(month % 12 + 1, 1, width) + slash + Number(day, 1, width);
       break;
@@ -88,8 +96,13 @@ void Append(char32_t point, int encoding, std::string* bytes) {
       reference::AppendUtf8(point, bytes);
     return;
   }
-  // Shift-JIS: the characters of dates from the code page's table, and the note's 会議.
-  uint16_t code = point == U'\u4F1A' ? 0x89EF : point == U'\u8B70' ? 0x8B63 : 0;
+  // Shift-JIS: the characters of dates from the code page's table, the note's 会議, and the
+  // near misses 年 and －.
+  uint16_t code = point == U'\u4F1A'   ? 0x89EF
+                  : point == U'\u8B70' ? 0x8B63
+                  : point == U'\u5E74' ? 0x944E
+                  : point == U'\uFF0D' ? 0x817C
+                                       : 0;
   for (const reference::Cp932Character& known : reference::kCp932DateCharacters) {
     if (known.point == point)
       code = known.code;
@@ -112,8 +125,12 @@ std::string DatedMemo(int64_t year, int32_t month, uint64_t choice, int encoding
   uint64_t state = choice * 0x9E3779B97F4A7C15u + 1;
   // A full-width space first: a UTF-8 memo without its mark is told from Shift-JIS by it.
   std::u32string text = U"\u3000memo\r\n";
-  for (int line = 0; line < 12; ++line)
-    text += Line(year, month, state) + (Next(state) % 2 == 0 ? U"\r\n" : U"\n");
+  // The last line may end without a line end, so that a date's last character ends the line.
+  for (int line = 0; line < 12; ++line) {
+    text += Line(year, month, state);
+    if (line < 11 || Next(state) % 2 == 0)
+      text += Next(state) % 2 == 0 ? U"\r\n" : U"\n";
+  }
   for (const char32_t point : text)
     Append(point, encoding, &bytes);
   return bytes;
