@@ -30,9 +30,10 @@
 //   byte 19: the paint before which the file changes;
 //   byte 20: bits 0-1 the balloons at the start, less one; bits 2-3 which of them the host's own
 //            calls paint; bit 4 a settings file beside the plug-in with today=mark and
-//            marks=on; bits 5-6 the local date at the first paint, 24, 26, 28 or 30 December
-//            2002, which moves on a day every 6 paints, into January, and back after 12 days;
-//            bit 7 the local date cannot be had at 3 paints of every 9;
+//            marks=on, saved again with the same keys when the file changes; bits 5-6 the local
+//            date at the first paint, 24, 26, 28 or 30 December 2002, which moves on a day every 6
+//            paints, into January, and back after 12 days; bit 7 the local date cannot be had at 3
+//            paints of every 9;
 //   bytes 21-24: two things the host does to its windows, each a kind (bits 0-2: 1 opens a
 //            balloon, 2 closes the one the timer runs on, 3 closes the top one, 4 raises the
 //            bottom one, 5 opens a window that is no balloon, 6 opens a marked window of another
@@ -84,6 +85,9 @@ constexpr const char* kMemoName = "200212.MEQ";
 // The same month in another folder: the host path, and the file it opens in the sandbox.
 constexpr const char* kTwinPath = "twin\\200212.MEQ";
 constexpr const char* kTwinName = "twin_200212.MEQ";
+// The settings file beside the plug-in, when the plan asks for one.
+constexpr const char* kSettingsName = "plugins_MEQ_QWA.ini";
+constexpr const char* kSettings = "[calendar]\r\ntoday=mark\r\n[memo]\r\nmarks=on\r\n";
 constexpr uint32_t kFirstPeriodMs = 2500;
 constexpr uint32_t kLaterPeriodMs = 600;
 constexpr platform::Colour kYellow = platform::Rgb(255, 248, 0);
@@ -662,15 +666,25 @@ class CalendarModel {
 
   // A whole paint drew the calendar with today and the days marked.
   void DrewCalendar(uint32_t marked) {
+    settingsSaved_ = false;
     known_ = true;
     stale_ = false;
     framedBy_ = today_;
     marked_ = marked;
   }
-  // A paint of the memo alone found the memo's marks of `file`.
+  // The settings file was saved again, with the same keys: the next paint reads it.
+  void SettingsSaved() { settingsSaved_ = true; }
+  // A paint of the memo alone found the memo's marks of `file`, and the settings read again
+  // when they were saved since the paint before.
   void DrewMemoAlone(const MemoFile& file) {
+    const bool settingsRead = settingsSaved_;
+    settingsSaved_ = false;
     if (!known_ || stale_)
       return;
+    if (settingsRead) {
+      stale_ = true;
+      return;
+    }
     const reference::MemoMarks marks = file.Marks();
     if (marks.maybe != 0)
       known_ = false;  // the plug-in may have found either
@@ -698,6 +712,7 @@ class CalendarModel {
   std::optional<Date> today_;
   bool known_ = false;
   bool stale_ = false;
+  bool settingsSaved_ = false;
   std::optional<Date> framedBy_;
   uint32_t marked_ = 0;
 };
@@ -789,8 +804,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   simulated_windows::SetRecording(true);
   if (plan.settings) {
     simulated_windows::SetModuleFilePath(host_sim::SimulatedModule(), "plugins\\MEQ_QWA.dll");
-    fuzzing::WriteSandboxFile("plugins_MEQ_QWA.ini",
-                              "[calendar]\r\ntoday=mark\r\n[memo]\r\nmarks=on\r\n");
+    fuzzing::WriteSandboxFile(kSettingsName, kSettings);
   }
   MemoFile first;
   first.name = kMemoName;
@@ -840,6 +854,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int paint = 0; paint < kMostPaints; ++paint) {
       const bool toTwin = plan.change == Change::kTwin || plan.change == Change::kTwinAndBack;
       if (changes && paint == plan.changeAt) {
+        if (plan.settings) {
+          // The same keys saved again: a paint of the memo alone that reads them has the next
+          // tick repaint the whole balloon.
+          fuzzing::WriteSandboxFile(kSettingsName, std::string(kSettings) + "; saved again\r\n");
+          calendar.SettingsSaved();
+        }
         if (toTwin) {
           twin.bytes.assign(first.bytes.rbegin(), first.bytes.rend());
           twin.SaveAsTwinOf(first);
