@@ -4,7 +4,9 @@
 // grids of every layout and week start.
 //
 // Conversions between dates and day numbers, days of week, weekday names, month steps and grid
-// layouts are compared with std::chrono (tests/oracles/calendar_reference.h), the grid's cells
+// layouts are compared with std::chrono (tests/oracles/calendar_reference.h); the free
+// conversions of day_number.h on any values too, invalid and out-of-range dates and negative
+// day numbers among them, as their contract counts them; the grid's cells
 // with a plain model that lays the days out one by one, the holidays of the published years with
 // the 2002 rules made of the published calendar (tests/oracles/holiday_reference.h), the date
 // texts with what snprintf writes from the styles' printf formats
@@ -120,6 +122,45 @@ void CheckConversions(const CalendarDate& date) {
   DateFromDayNumber(date.dayNumber, year, month, day);
   fuzzing::Check(year == date.year && month == date.month && day == date.day,
                  "DateFromDayNumber gives the date of its day number");
+}
+
+// The day number that DayNumberFromDate gives any three values: day 0 of the month (a month
+// below 1 counting none of the months of its year, one above 12 all twelve) and the day added,
+// wrapped to 32 bits.
+int32_t DayNumberOfAnyValues(int64_t year, int64_t month, int64_t day) {
+  if (month < 1) {
+    month = 1;
+  } else if (month > 12) {
+    month = 1;
+    ++year;
+  }
+  const int64_t dayZero = *reference::DayNumber(year, month, 1) - 1;
+  return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(dayZero + day)));
+}
+
+// The free conversions on any values: DayNumberFromDate as above, and DateFromDayNumber, which
+// gives year 1, month 1, day 0 for day number 0 and zeros for a negative one.
+void CheckConversionsOfAnyValues(int32_t year, int32_t month, int32_t day, int32_t dayNumber,
+                                 const char* made) {
+  const int32_t number = DayNumberFromDate(year, month, day);
+  if (number != DayNumberOfAnyValues(year, month, day))
+    fuzzing::Fail(std::string(made) + ": DayNumberFromDate(" + std::to_string(year) + ", " +
+                  std::to_string(month) + ", " + std::to_string(day) + ") gave " +
+                  std::to_string(number) + ", not " +
+                  std::to_string(DayNumberOfAnyValues(year, month, day)));
+  int32_t y = -1;
+  int32_t m = -1;
+  int32_t d = -1;
+  DateFromDayNumber(dayNumber, y, m, d);
+  reference::Date expected{0, 0, 0, 0};
+  if (dayNumber == 0)
+    expected = {1, 1, 0, 0};
+  else if (dayNumber > 0)
+    expected = reference::FromDayNumber(dayNumber);
+  if (y != expected.year || m != expected.month || d != expected.day)
+    fuzzing::Fail(std::string(made) + ": DateFromDayNumber(" + std::to_string(dayNumber) +
+                  ") gave " + std::to_string(y) + "-" + std::to_string(m) + "-" +
+                  std::to_string(d));
 }
 
 // NextMonth: the same day of the following month, clamped to that month's length; FirstOfMonth:
@@ -385,6 +426,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CheckAgainstReference(published);
 
   const int32_t number = input.ConsumeIntegral<int32_t>();
+  CheckConversionsOfAnyValues(year, month, day, number, "any values");
+  // Near the edges of the ranges: months -1 to 14, days -4 to 35, years around 0 and around
+  // the last year of the 32-bit day numbers, day numbers around 0 and the largest.
+  const int32_t lastYear =
+      static_cast<int32_t>(reference::FromDayNumber(reference::kLargestDayNumber).year);
+  const int32_t nearMonth = static_cast<int32_t>(FloorMod(month, 16) - 1);
+  const int32_t nearDay = static_cast<int32_t>(FloorMod(day, 40) - 4);
+  CheckConversionsOfAnyValues(static_cast<int32_t>(FloorMod(year, 801) - 400), nearMonth, nearDay,
+                              static_cast<int32_t>(FloorMod(number, 801) - 400),
+                              "values near year 0 and day number 0");
+  CheckConversionsOfAnyValues(
+      static_cast<int32_t>(lastYear - 2 + FloorMod(year, 5)), nearMonth, nearDay,
+      static_cast<int32_t>(reference::kLargestDayNumber - FloorMod(number, 800)),
+      "values near the last day number");
   CalendarDate fromNumber(number);
   CheckIsDayNumber(fromNumber, number, "CalendarDate(dayNumber)");
   CheckAgainstReference(fromNumber);

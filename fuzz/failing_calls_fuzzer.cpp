@@ -4,7 +4,9 @@
 // device context's pen, brush and origin put back after every paint (its saved states too,
 // unless a RestoreDC failed: the system keeps that state), and a next paint without faults that
 // is a complete picture of the balloon, the same as one that a plug-in that never met a fault
-// paints at some place of the memo.
+// paints at some place of the memo. The settings file, when there is one, frames today and marks
+// the memo's dates, and the local date is another day than the UTC date: a paint whose own
+// question for the local date failed frames no day, whatever the other clocks say.
 //
 // Input: byte 0 chooses the call, byte 1 the mode, the month, the number of ticks and whether
 // there is a settings file, bytes 2 and 3 the n (1 to 1024), bytes 4 and 5 the balloon's size,
@@ -33,7 +35,9 @@ constexpr size_t kMostMemoBytes = 2048;
 constexpr int kReferencePaints = 8;
 constexpr char kSettingsName[] = "plugins_MEQ_QWA.ini";
 constexpr char kSettings[] =
-    "[calendar]\r\nholidays=current\r\nweekstart=locale\r\n[daysoff]\r\n12-24\r\n01-02\r\n";
+    "[calendar]\r\nholidays=current\r\ntoday=mark\r\nweekstart=locale\r\n[daysoff]\r\n12-24\r\n01-"
+    "02\r\n"
+    "[memo]\r\nmarks=on\r\n";
 constexpr const char* kMonths[] = {"200212", "200301", "200905", "201601"};
 
 struct Scenario {
@@ -91,6 +95,7 @@ void WriteFiles(const Scenario& s) {
 void Start(const Scenario& s) {
   fuzzing::StartIteration();
   simulated_windows::SetUtcDate(2002, 12, 1 + s.todayOffset % 28);
+  simulated_windows::SetLocalDate(2002, 12, 1 + (s.todayOffset + 9) % 28);
   simulated_windows::SetModuleFilePath(host_sim::SimulatedModule(), "plugins\\MEQ_QWA.dll");
   WriteFiles(s);
 }
@@ -114,6 +119,18 @@ void CheckPutBack(const simulated_windows::DcState& before, const simulated_wind
   fuzzing::Check(simulated_windows::LiveDrawingObjects() == 0,
                  "no drawing object alive after a paint");
   fuzzing::Check(simulated_windows::RefusedDeletions() == 0, "no object deleted while selected");
+}
+
+// A paint whose own question for the local date failed drew no frame around a day.
+void CheckNoFrameWithoutTheDate(int64_t failedBefore) {
+  if (simulated_windows::InjectedFailures(PlatformCall::GetLocalDate) == failedBefore)
+    return;
+  constexpr platform::Rect kFrame{4, 0, 20, 18};
+  for (const simulated_windows::Operation& op : simulated_windows::Operations()) {
+    if (op.kind == simulated_windows::OpKind::kRoundRect && op.state.originX != 0 &&
+        op.rect == kFrame)
+      fuzzing::Fail("a paint that could not have the local date framed a day");
+  }
 }
 
 // A paint without faults into a fresh device context: what it drew.
@@ -150,8 +167,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto checkedPaint = [&] {
       const simulated_windows::DcState before = host.dc().state();
       const int64_t failedRestores = simulated_windows::InjectedFailures(PlatformCall::RestoreDC);
+      const int64_t failedDates = simulated_windows::InjectedFailures(PlatformCall::GetLocalDate);
+      simulated_windows::SetRecording(true);
+      simulated_windows::ClearOperations();
       host.Paint();
+      simulated_windows::SetRecording(false);
       CheckPutBack(before, host.dc().state(), failedRestores);
+      CheckNoFrameWithoutTheDate(failedDates);
     };
     checkedPaint();
     checkedPaint();

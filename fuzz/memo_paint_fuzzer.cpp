@@ -29,7 +29,11 @@
 //            the first path two paints later, others none; bits 3-7 how much;
 //   byte 19: the paint before which the file changes;
 //   byte 20: bits 0-1 the balloons at the start, less one; bits 2-3 which of them the host's own
-//            calls paint;
+//            calls paint; bit 4 a settings file beside the plug-in with today=mark and
+//            marks=on, saved again with the same keys when the file changes; bits 5-6 the local
+//            date at the first paint, 24, 26, 28 or 30 December 2002, which moves on a day every 6
+//            paints, into January, and back after 12 days; bit 7 the local date cannot be had at 3
+//            paints of every 9;
 //   bytes 21-24: two things the host does to its windows, each a kind (bits 0-2: 1 opens a
 //            balloon, 2 closes the one the timer runs on, 3 closes the top one, 4 raises the
 //            bottom one, 5 opens a window that is no balloon, 6 opens a marked window of another
@@ -47,7 +51,13 @@
 // The refresh timer is followed through the simulation's timer events: set on the first balloon
 // window in Z order with 2500 ms at the first paint after a registration, and again so whenever
 // the window it ran on has gone; with 600 ms at the paint after that; never else; each tick one
-// period after the last set or tick, invalidating the memo text rectangle of the latest paint.
+// period after the last set or tick, invalidating the memo text rectangle of the latest paint;
+// under the settings the whole balloon instead, when the local date is not the one that the last
+// whole paint framed by, or when a paint of the memo alone found other marks than it drew.
+//
+// Under the settings a whole paint frames today, and marks the days that the memo's lines in its
+// first 64 KiB begin with (tests/oracles/memo_date_reference.h): those of the raw bytes among
+// them, where they cross a 64 KiB end.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -62,6 +72,8 @@
 #include "fuzz/painted_picture.h"
 #include "platform/wrapping_math.h"
 #include "plugin/exports.h"
+#include "tests/oracles/calendar_reference.h"
+#include "tests/oracles/memo_date_reference.h"
 
 namespace {
 
@@ -73,6 +85,9 @@ constexpr const char* kMemoName = "200212.MEQ";
 // The same month in another folder: the host path, and the file it opens in the sandbox.
 constexpr const char* kTwinPath = "twin\\200212.MEQ";
 constexpr const char* kTwinName = "twin_200212.MEQ";
+// The settings file beside the plug-in, when the plan asks for one.
+constexpr const char* kSettingsName = "plugins_MEQ_QWA.ini";
+constexpr const char* kSettings = "[calendar]\r\ntoday=mark\r\n[memo]\r\nmarks=on\r\n";
 constexpr uint32_t kFirstPeriodMs = 2500;
 constexpr uint32_t kLaterPeriodMs = 600;
 constexpr platform::Colour kYellow = platform::Rgb(255, 248, 0);
@@ -121,6 +136,9 @@ struct Plan {
   int changeAt;
   int balloons;
   int drawOn;
+  bool settings;
+  int firstLocalDay;
+  bool localDateFails;
   struct {
     WindowEvent kind;
     int at;
@@ -149,6 +167,9 @@ Plan ReadPlan(const uint8_t* header) {
       .changeAt = header[19],
       .balloons = (header[20] & 3) + 1,
       .drawOn = (header[20] >> 2) & 3,
+      .settings = (header[20] & 0x10) != 0,
+      .firstLocalDay = 24 + 2 * ((header[20] >> 5) & 3),
+      .localDateFails = (header[20] & 0x80) != 0,
       .events = {{static_cast<WindowEvent>(header[21] & 7), header[22]},
                  {static_cast<WindowEvent>(header[23] & 7), header[24]}},
   };
@@ -261,23 +282,29 @@ struct MemoFile {
   std::string bytes;
   bool exists = true;
   reference::Memo memo;
+  reference::MemoMarks marks;  // of December 2002
 
   void Save() {
     fuzzing::WriteSandboxFile(name, bytes);
     exists = true;
-    memo = fuzzing::ReferenceMemo(bytes);
+    Read();
   }
   // Saved with the size and last-write time of another memo file.
   void SaveAsTwinOf(const MemoFile& other) {
     fuzzing::WriteSandboxFileWithTimeOf(name, bytes, other.name);
     exists = true;
+    Read();
+  }
+  void Read() {
     memo = fuzzing::ReferenceMemo(bytes);
+    marks = reference::MarksOfMemo(bytes, 2002, 12);
   }
   void Remove() {
     fuzzing::RemoveSandboxFile(name);
     exists = false;
   }
   int64_t Lines() const { return exists ? static_cast<int64_t>(memo.lines.size()) : 0; }
+  reference::MemoMarks Marks() const { return exists ? marks : reference::MemoMarks{}; }
 };
 
 void ApplyChange(const Plan& plan, MemoFile* file) {
@@ -597,6 +624,99 @@ class TimerModel {
   uint64_t due_ = 0;
 };
 
+// The local date at each paint, and what the calendar shown was drawn with, as the plug-in must
+// judge at a tick whether the calendar is out of date.
+class CalendarModel {
+ public:
+  struct Date {
+    int32_t year;
+    int32_t month;
+    int32_t day;
+  };
+
+  explicit CalendarModel(const Plan& plan) : plan_(plan) {}
+
+  // Sets the local date of paint `paint`: from the plan's first day on, a day later every 6
+  // paints, and back to the first day after 12 of them, as a clock put back; none at 3 paints
+  // of every 9 when the plan says so.
+  void DateOf(int paint) {
+    simulated_windows::StopFailingCalls();
+    if (plan_.localDateFails && paint % 9 >= 6) {
+      simulated_windows::FailCall(simulated_windows::PlatformCall::GetLocalDate, 1,
+                                  simulated_windows::FailureMode::kFromTheNthOn);
+      today_ = {};
+      return;
+    }
+    const int32_t day = plan_.firstLocalDay + paint / 6 % 12;
+    today_ = day <= 31 ? Date{2002, 12, day} : Date{2003, 1, day - 31};
+    simulated_windows::SetLocalDate(today_->year, today_->month, today_->day);
+  }
+
+  // The boxes that a whole paint must draw now.
+  fuzzing::CellBoxes Boxes(const MemoFile& file) const {
+    fuzzing::CellBoxes boxes;
+    if (!plan_.settings)
+      return boxes;
+    if (today_ && today_->year == 2002)
+      boxes.today = today_->day;
+    boxes.marks = file.Marks().sure;
+    boxes.maybeMarks = file.Marks().maybe;
+    return boxes;
+  }
+
+  // A whole paint drew the calendar with today and the days marked.
+  void DrewCalendar(uint32_t marked) {
+    settingsSaved_ = false;
+    known_ = true;
+    stale_ = false;
+    framedBy_ = today_;
+    marked_ = marked;
+  }
+  // The settings file was saved again, with the same keys: the next paint reads it.
+  void SettingsSaved() { settingsSaved_ = true; }
+  // A paint of the memo alone found the memo's marks of `file`, and the settings read again
+  // when they were saved since the paint before.
+  void DrewMemoAlone(const MemoFile& file) {
+    const bool settingsRead = settingsSaved_;
+    settingsSaved_ = false;
+    if (!known_ || stale_)
+      return;
+    if (settingsRead) {
+      stale_ = true;
+      return;
+    }
+    const reference::MemoMarks marks = file.Marks();
+    if (marks.maybe != 0)
+      known_ = false;  // the plug-in may have found either
+    else
+      stale_ = marks.sure != marked_;
+  }
+  // After a registration the plug-in starts again.
+  void Registered() { known_ = false; }
+
+  // What a tick must invalidate: the memo text, or the whole balloon when the calendar shown is
+  // out of date; nothing known while what the plug-in holds is not.
+  std::optional<platform::Rect> TickRepaints(const platform::Rect& memoText) const {
+    if (!plan_.settings)
+      return memoText;
+    if (!known_)
+      return std::nullopt;
+    const auto key = [](const std::optional<Date>& date) {
+      return date ? *reference::DayNumber(date->year, date->month, date->day) : int64_t{0};
+    };
+    return stale_ || key(today_) != key(framedBy_) ? plan_.content : memoText;
+  }
+
+ private:
+  const Plan& plan_;
+  std::optional<Date> today_;
+  bool known_ = false;
+  bool stale_ = false;
+  bool settingsSaved_ = false;
+  std::optional<Date> framedBy_;
+  uint32_t marked_ = 0;
+};
+
 // One paint: by the host's own call, through the device context of a balloon (or one of its
 // own when it has none) with the reach of the plan; or by a timer tick, which paints the
 // balloon it runs on at once, as the host paints on WM_PAINT.
@@ -607,8 +727,8 @@ struct PaintResult {
 
 class Painter {
  public:
-  Painter(const Plan& plan, Windows& windows, TimerModel& timer)
-      : plan_(plan), windows_(windows), timer_(timer) {}
+  Painter(const Plan& plan, Windows& windows, TimerModel& timer, const CalendarModel& calendar)
+      : plan_(plan), windows_(windows), timer_(timer), calendar_(calendar) {}
 
   // The host's WM_PAINT of a balloon: it paints what the tick invalidated.
   void HandlePaintOf(Balloon& balloon) {
@@ -618,8 +738,12 @@ class Painter {
       fuzzing::Check(!invalidated.empty(), "a tick invalidates before it paints");
       const simulated_windows::Invalidation& last = invalidated.back();
       const platform::Rect memoText = MemoTextRect(plan_.content);
-      if (last.window != balloon.host.window() || !(last.rect == memoText) || last.erase)
-        fuzzing::Fail("a tick invalidated another rectangle than the memo text");
+      const std::optional<platform::Rect> wanted = calendar_.TickRepaints(memoText);
+      const bool either = !wanted && (last.rect == memoText || last.rect == plan_.content);
+      if (last.window != balloon.host.window() || !(either || last.rect == wanted) || last.erase)
+        fuzzing::Fail(wanted && *wanted == plan_.content
+                          ? "a tick after the calendar went out of date invalidated the memo text"
+                          : "a tick invalidated another rectangle than the memo text");
       ClipBox reach;
       if (plan_.beginPaint)
         reach = {platform::ClipRegion::kSimple, last.rect};
@@ -661,6 +785,7 @@ class Painter {
   const Plan& plan_;
   Windows& windows_;
   TimerModel& timer_;
+  const CalendarModel& calendar_;
   simulated_windows::RecordingDeviceContext spare_;
   int ticks_ = 0;
   PaintResult last_{};
@@ -677,6 +802,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   fuzzing::StartIteration();
   simulated_windows::SetRecording(true);
+  if (plan.settings) {
+    simulated_windows::SetModuleFilePath(host_sim::SimulatedModule(), "plugins\\MEQ_QWA.dll");
+    fuzzing::WriteSandboxFile(kSettingsName, kSettings);
+  }
   MemoFile first;
   first.name = kMemoName;
   first.bytes = MakeMemo(ReadShape(data, data + kHeaderBytes, size - kHeaderBytes));
@@ -687,7 +816,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   {
     Windows windows(plan);
     TimerModel timer;
-    Painter painter(plan, windows, timer);
+    CalendarModel calendar(plan);
+    Painter painter(plan, windows, timer, calendar);
     const auto openBalloon = [&] { painter.HandlePaintOf(windows.OpenBalloon()); };
     for (int i = 0; i < plan.balloons; ++i)
       openBalloon();
@@ -703,6 +833,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       fuzzing::CheckRegistration(result);
       fuzzing::Check(result == 1, "December 2002 registers");
       timer.Registered(windows);
+      calendar.Registered();
       shown = memo;
       fromTop = true;
     };
@@ -723,6 +854,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int paint = 0; paint < kMostPaints; ++paint) {
       const bool toTwin = plan.change == Change::kTwin || plan.change == Change::kTwinAndBack;
       if (changes && paint == plan.changeAt) {
+        if (plan.settings) {
+          // The same keys saved again: a paint of the memo alone that reads them has the next
+          // tick repaint the whole balloon.
+          fuzzing::WriteSandboxFile(kSettingsName, std::string(kSettings) + "; saved again\r\n");
+          calendar.SettingsSaved();
+        }
         if (toTwin) {
           twin.bytes.assign(first.bytes.rbegin(), first.bytes.rend());
           twin.SaveAsTwinOf(first);
@@ -783,13 +920,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
       const bool byTick = plan.paintSource == 1 || (plan.paintSource == 2 && paint % 2 == 1) ||
                           (plan.paintSource == 3 && paint % 8 != 0);
+      calendar.DateOf(paint);
       const PaintResult painted = painter.Paint(byTick);
       timer.Painted(paint, windows);
       CheckMemoLines(file, memoText, paint, offset);
       if (painted.memoAlone) {
         fuzzing::CheckNothingButMemoLines();
+        calendar.DrewMemoAlone(file);
       } else {
-        fuzzing::CheckPaintedMonth(2002, 12, painted.content);
+        calendar.DrewCalendar(
+            fuzzing::CheckPaintedMonth(2002, 12, painted.content, calendar.Boxes(file)));
       }
       fuzzing::CheckPaintedPanels(painted.content, painted.memoAlone);
       // A memo that cannot be read keeps its place; one that has no line left starts again.

@@ -186,9 +186,12 @@ MonthLook DefaultLook(int64_t year, int32_t month) {
 void CheckPaintedMonth(int64_t year, int32_t month, const platform::Rect& content,
                        const MonthLook& look) {
   Compare(MonthPicture(year, month, content, look), [&] { return DescribeMonth(year, month); });
+  CheckPaintedBoxes(year, month, content, look.weekStart, look.boxes);
 }
 
-void CheckPaintedMonth(int64_t year, int32_t month, const platform::Rect& content) {
+uint32_t CheckPaintedMonth(int64_t year, int32_t month, const platform::Rect& content,
+                           const CellBoxes& boxes) {
+  const uint32_t marked = CheckPaintedBoxes(year, month, content, 0, boxes);
   static int64_t lastYear = 0;
   static int32_t lastMonth = 0;
   static platform::Rect lastContent{};
@@ -206,9 +209,82 @@ void CheckPaintedMonth(int64_t year, int32_t month, const platform::Rect& conten
   }
   const uint64_t digest = DigestOfTexts();
   if (matched == digest)
-    return;
+    return marked;
   Compare(picture, [&] { return DescribeMonth(year, month); });
   matched = digest;
+  return marked;
+}
+
+uint32_t CheckPaintedBoxes(int64_t year, int32_t month, const platform::Rect& content,
+                           int32_t weekStart, const CellBoxes& boxes) {
+  using simulated_windows::OpKind;
+  // The frame and the mark in the cell's own coordinates, and the day of each cell by where
+  // the cell lies on the device.
+  constexpr platform::Rect kFrame{4, 0, 20, 18};
+  constexpr platform::Rect kMark{8, 15, 16, 17};
+  const reference::MonthLayout layout = reference::LayOutMonth(year, month, weekStart);
+  std::map<std::pair<int32_t, int32_t>, int32_t> dayAt;
+  int64_t place = (layout.firstRow - 1) * 7 + (layout.firstColumn - 1);
+  for (int32_t day = 1; day <= layout.dayCount; ++day, ++place) {
+    const int32_t left = static_cast<int32_t>(4 + 24 * (place % 7));
+    dayAt[{left, Wrapped(int64_t{content.top} + 18 + 18 * (place / 7 + 1))}] = day;
+  }
+  const std::string paint = DescribeMonth(year, month);
+  std::map<platform::DrawingObject, MadeObject> made;
+  uint32_t framed = 0;
+  uint32_t marked = 0;
+  for (const simulated_windows::Operation& op : simulated_windows::Operations()) {
+    if (op.kind == OpKind::kCreatePen || op.kind == OpKind::kCreateSolidBrush) {
+      if (op.object != nullptr)
+        made[op.object] = {op.kind, op.colour};
+      continue;
+    }
+    if (op.kind != OpKind::kRoundRect || (op.state.originX == 0 && op.state.originY == 0))
+      continue;  // a panel
+    const std::pair<int32_t, int32_t> cell{Wrapped(-int64_t{op.state.originX}),
+                                           Wrapped(-int64_t{op.state.originY})};
+    const auto day = dayAt.find(cell);
+    if (day == dayAt.end())
+      Fail(paint + ": a box drawn outside the cells of the days, at (" +
+           std::to_string(cell.first) + ", " + std::to_string(cell.second) + ")");
+    const std::string where = paint + ": in the cell of day " + std::to_string(day->second);
+    const bool frame = SameRect(op.rect, kFrame);
+    if ((!frame && !SameRect(op.rect, kMark)) || op.args[0] != 0 || op.args[1] != 0)
+      Fail(where + ", a box at " + Corners(op.rect) + " that is neither frame nor mark");
+    const platform::Colour outline = frame ? boxes.todayColour : boxes.markColour;
+    const platform::Colour fill = frame ? boxes.panelFill : boxes.markColour;
+    const auto pen = made.find(op.state.pen);
+    const auto brush = made.find(op.state.brush);
+    if (pen == made.end() || pen->second.made != OpKind::kCreatePen ||
+        pen->second.colour != outline)
+      Fail(where + ", a " + (frame ? "frame" : "mark") + " not outlined in a pen of its colour");
+    if (brush == made.end() || brush->second.made != OpKind::kCreateSolidBrush ||
+        brush->second.colour != fill)
+      Fail(where + ", a " + (frame ? "frame" : "mark") + " not filled with a brush of its colour");
+    uint32_t& drawn = frame ? framed : marked;
+    const uint32_t bit = uint32_t{1} << (day->second - 1);
+    if ((drawn & bit) != 0)
+      Fail(where + ", a second " + (frame ? "frame" : "mark"));
+    drawn |= bit;
+  }
+  const uint32_t today =
+      boxes.today >= 1 && boxes.today <= layout.dayCount ? uint32_t{1} << (boxes.today - 1) : 0;
+  const auto days = [](uint32_t bits) {
+    std::string text;
+    for (int32_t day = 1; day <= 31; ++day) {
+      if ((bits >> (day - 1) & 1) != 0)
+        text += " " + std::to_string(day);
+    }
+    return text.empty() ? std::string(" none") : text;
+  };
+  if (framed != today)
+    Fail(paint + ": the days framed are" + days(framed) + ", today is" + days(today));
+  if ((marked & boxes.marks) != boxes.marks)
+    Fail(paint + ": days that memo lines begin with are not marked:" + days(boxes.marks & ~marked));
+  if ((marked & ~(boxes.marks | boxes.maybeMarks)) != 0)
+    Fail(paint + ": days that no memo line begins with are marked:" +
+         days(marked & ~(boxes.marks | boxes.maybeMarks)));
+  return marked;
 }
 
 void CheckPaintedMessage(const platform::Rect& content) {
@@ -240,8 +316,13 @@ void CheckPaintedPanels(const platform::Rect& content, bool memoOnly, const Pane
       continue;
     }
     // The boxes of today's frame and of the memo's marks are drawn in their cells.
-    if (op.kind != OpKind::kRoundRect || op.state.originX != 0 || op.state.originY != 0)
+    if (op.kind != OpKind::kRoundRect)
       continue;
+    if (op.state.originX != 0 || op.state.originY != 0) {
+      if (memoOnly)
+        Fail("a paint of the memo alone drew a box in a cell, at " + Corners(op.rect));
+      continue;
+    }
     if (drawn == expected.size())
       Fail(std::string(paint) + " drew a panel too many at " + Corners(op.rect));
     const Panel& panel = expected[drawn++];

@@ -128,8 +128,11 @@ inline void AppendUtf8(uint32_t codePoint, std::string* text) {
   }
 }
 
-// The text of UTF-16 code units (no byte-order mark), in UTF-8, up to its first U+001A.
-inline std::string Utf16TextAsUtf8(const std::string& units, bool bigEndian) {
+// The text of UTF-16 code units (no byte-order mark), in UTF-8, up to its first U+001A. With
+// `unitEnds`, each byte of the text gets there the offset in `units` just past the units it
+// came from.
+inline std::string Utf16TextAsUtf8(const std::string& units, bool bigEndian,
+                                   std::vector<size_t>* unitEnds = nullptr) {
   const auto unitAt = [&](size_t at) {
     const uint32_t first = static_cast<uint8_t>(units[at]);
     const uint32_t second = static_cast<uint8_t>(units[at + 1]);
@@ -139,6 +142,8 @@ inline std::string Utf16TextAsUtf8(const std::string& units, bool bigEndian) {
   for (size_t at = 0; at < units.size();) {
     if (at + 1 == units.size()) {
       AppendUtf8(0xFFFD, &text);
+      if (unitEnds != nullptr)
+        unitEnds->resize(text.size(), units.size());
       break;
     }
     const uint32_t unit = unitAt(at);
@@ -157,17 +162,25 @@ inline std::string Utf16TextAsUtf8(const std::string& units, bool bigEndian) {
       }
     }
     AppendUtf8(codePoint, &text);
+    if (unitEnds != nullptr)
+      unitEnds->resize(text.size(), at);
   }
   return text;
 }
 
-// The memo lines of a text in an encoding that is known, the byte-order mark taken away.
-inline std::vector<std::string> MemoLines(const std::string& text, bool utf8) {
-  std::string lineFeeds;  // the text as text mode delivers it
+// The memo lines of a text in an encoding that is known, the byte-order mark taken away. With
+// `lineEnds`, each line gets there the offset in `text` just past its last byte.
+inline std::vector<std::string> MemoLines(const std::string& text, bool utf8,
+                                          std::vector<size_t>* lineEnds = nullptr) {
+  std::string lineFeeds;       // the text as text mode delivers it
+  std::vector<size_t> source;  // where in `text` each of its bytes is
   lineFeeds.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
-    if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
+    if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) {
       lineFeeds += text[i];
+      if (lineEnds != nullptr)
+        source.push_back(i);
+    }
   }
 
   std::vector<std::string> lines;
@@ -178,6 +191,8 @@ inline std::vector<std::string> MemoLines(const std::string& text, bool utf8) {
     if (utf8 && line.size() == kLineBytes && line.back() != '\n')
       line.resize(Utf8LineLength(line));
     at += line.size();
+    if (lineEnds != nullptr)
+      lineEnds->push_back(source[at - 1] + 1);
     line.resize(std::min(line.find('\0'), line.size()));
     if (!line.empty() && line.back() == '\n')
       line.pop_back();
@@ -193,26 +208,57 @@ inline std::vector<std::string> ReadText(const std::string& text, Encoding encod
   return MemoLines(text.substr(0, text.find('\x1a')), encoding == Encoding::kUtf8);
 }
 
-inline Memo ReadMemo(const std::string& file) {
-  Memo memo;
+// The encoding of a memo file and the length of its byte-order mark.
+inline Encoding MemoEncodingOf(const std::string& file, size_t* markLength) {
+  Encoding encoding = Encoding::kCp932;
   size_t mark = 0;
   const std::string text = file.substr(0, file.find('\x1a'));
   if (file.compare(0, 2, "\xFF\xFE") == 0 || file.compare(0, 2, "\xFE\xFF") == 0) {
-    memo.encoding = file[0] == '\xFF' ? Encoding::kUtf16Le : Encoding::kUtf16Be;
+    encoding = file[0] == '\xFF' ? Encoding::kUtf16Le : Encoding::kUtf16Be;
     mark = 2;
   } else if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) {
-    memo.encoding = Encoding::kUtf8;
+    encoding = Encoding::kUtf8;
     mark = 3;
   } else {
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-    memo.encoding = IsUtf8BeyondAscii(bytes, std::min(text.size(), kDetectionBytes),
-                                      text.size() >= kDetectionBytes)
-                        ? Encoding::kUtf8
-                        : Encoding::kCp932;
+    encoding = IsUtf8BeyondAscii(bytes, std::min(text.size(), kDetectionBytes),
+                                 text.size() >= kDetectionBytes)
+                   ? Encoding::kUtf8
+                   : Encoding::kCp932;
   }
+  *markLength = mark;
+  return encoding;
+}
+
+inline Memo ReadMemo(const std::string& file) {
+  Memo memo;
+  size_t mark = 0;
+  memo.encoding = MemoEncodingOf(file, &mark);
   memo.utf8 = memo.encoding != Encoding::kCp932;
   memo.lines = ReadText(file.substr(mark), memo.encoding);
   return memo;
+}
+
+// Where in the file each memo line of ReadMemo(file) ends: the offset just past the last of the
+// file's bytes that it took.
+inline std::vector<size_t> MemoLineFileEnds(const std::string& file) {
+  size_t mark = 0;
+  const Encoding encoding = MemoEncodingOf(file, &mark);
+  std::vector<size_t> textEnds;  // per byte of the text: its end in the file
+  std::string text;
+  if (encoding == Encoding::kUtf16Le || encoding == Encoding::kUtf16Be) {
+    text = Utf16TextAsUtf8(file.substr(mark), encoding == Encoding::kUtf16Be, &textEnds);
+  } else {
+    text = file.substr(mark);
+    text = text.substr(0, text.find('\x1a'));
+    for (size_t i = 0; i < text.size(); ++i)
+      textEnds.push_back(i + 1);
+  }
+  std::vector<size_t> lineEnds;
+  MemoLines(text, encoding != Encoding::kCp932, &lineEnds);
+  for (size_t& end : lineEnds)
+    end = mark + textEnds[end - 1];
+  return lineEnds;
 }
 
 }  // namespace reference

@@ -3,7 +3,9 @@
 // balloon when the calendar shown is out of date.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
@@ -162,8 +164,14 @@ TEST_F(CalendarMarksTest, TodaysFrameInEachPlace) {
       {"the last day, Monday first", 2026, 12, {2026, 12, 31}, "monday", {{5, 4}}},
       {"another month", 2026, 11, {2026, 12, 1}, "sunday", {}},
       {"the same month of another year", 2025, 12, {2026, 12, 1}, "sunday", {}},
-      {"no date", 2026, 12, {2026, 12, 0}, "sunday", {}},
-      {"no month", 2026, 12, {2026, 13, 1}, "sunday", {}},
+      // Dates that are none, each shown in the month where counting on from its month's first
+      // day would land: no frame there either.
+      {"day 0", 2026, 11, {2026, 12, 0}, "sunday", {}},
+      {"day 32 of December", 2027, 1, {2026, 12, 32}, "sunday", {}},
+      {"day 31 of November", 2026, 12, {2026, 11, 31}, "sunday", {}},
+      {"29 February of a common year", 2026, 3, {2026, 2, 29}, "sunday", {}},
+      {"month 13", 2027, 1, {2026, 13, 1}, "sunday", {}},
+      {"month 0", 2027, 1, {2027, 0, 31}, "sunday", {}},
       {"a year past the calendar", 2026, 12, {10000, 12, 1}, "sunday", {}},
   };
   for (const TodayCase& c : cases) {
@@ -237,6 +245,113 @@ class ClippingHost {
 
 // The memo text rectangle of the balloon: the memo panel inset by 4 pixels.
 constexpr platform::Rect kMemoText{180, 4, 412, 152};
+
+// This month of the C runtime's clock, in UTC and in the local time zone, and days of it that are
+// neither of those dates nor a day next to them (the test may run over midnight).
+struct RuntimeMonth {
+  int year;
+  int month;
+  std::vector<int> otherDays;
+};
+
+RuntimeMonth ThisMonthOfTheRuntimesClock() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  std::tm local{};
+  gmtime_r(&now, &utc);
+  localtime_r(&now, &local);
+  RuntimeMonth shown{utc.tm_year + 1900, utc.tm_mon + 1, {}};
+  for (int day = 1; day <= 28; ++day) {
+    if (std::abs(day - utc.tm_mday) > 1 && std::abs(day - local.tm_mday) > 1)
+      shown.otherDays.push_back(day);
+  }
+  return shown;
+}
+
+// Gives a file the last-write time of noon (UTC) of a date, and `second` seconds.
+void SetLastWriteTime(const std::filesystem::path& path, int year, int month, int day, int second) {
+  using namespace std::chrono;
+  const sys_seconds time =
+      sys_days{std::chrono::year{year} / month / day} + hours{12} + seconds{second};
+  std::filesystem::last_write_time(path, file_clock::from_sys(time));
+}
+
+// When the system cannot say the local date, or says no date of the calendar, no day is framed,
+// whatever the other clocks that the plug-in could read say: the system's UTC date, the C
+// runtime's clock, the last-write times of the memo and of the settings file, and the local date
+// that the paint before framed, each a day of its own in the month shown. A tick after the date
+// went repaints the whole balloon, without a frame, and the ticks after it the memo alone.
+TEST_F(CalendarMarksTest, ALocalDateThatCannotBeHadFramesNoDayOfAnotherClock) {
+  const RuntimeMonth shown = ThisMonthOfTheRuntimesClock();
+  ASSERT_GE(shown.otherDays.size(), 4u);
+  const int utcDay = shown.otherDays[0];
+  const int localDay = shown.otherDays[1];
+  const int memoDay = shown.otherDays[2];
+  const int settingsDay = shown.otherDays[3];
+  simulated_windows::SetUtcDate(shown.year, shown.month, utcDay);
+  Register(shown.year, shown.month);
+  int saves = 0;
+  const auto save = [&] {
+    // Saved again, so that the next paint reads both files, with times in the month shown.
+    WriteFile(dir() / name_, "a memo without dates\n");
+    WriteFile(dir() / "MEQ_QWA.ini", "[calendar]\ntoday=mark\n");
+    ++saves;
+    SetLastWriteTime(dir() / name_, shown.year, shown.month, memoDay, saves);
+    SetLastWriteTime(dir() / "MEQ_QWA.ini", shown.year, shown.month, settingsDay, saves);
+  };
+  const auto boxesInCells = [] {
+    int boxes = 0;
+    for (const auto& op : simulated_windows::Operations())
+      boxes += op.kind == simulated_windows::OpKind::kRoundRect && op.state.originY != 0;
+    return boxes;
+  };
+  ClippingHost host;
+  using simulated_windows::PlatformCall;
+  const struct {
+    const char* what;
+    std::function<void()> fail;
+  } failures[] = {
+      {"the call fails",
+       [] {
+         simulated_windows::FailCall(PlatformCall::GetLocalDate, 1,
+                                     simulated_windows::FailureMode::kFromTheNthOn);
+       }},
+      {"day 0", [&] { simulated_windows::SetLocalDate(shown.year, shown.month, 0); }},
+      {"day 32", [&] { simulated_windows::SetLocalDate(shown.year, shown.month, 32); }},
+      {"day 31 of a month of 30",
+       [&] { simulated_windows::SetLocalDate(shown.year, shown.month == 4 ? 6 : 4, 31); }},
+      {"month 0", [&] { simulated_windows::SetLocalDate(shown.year, 0, localDay); }},
+      {"month 13", [&] { simulated_windows::SetLocalDate(shown.year, 13, localDay); }},
+      {"year 0", [&] { simulated_windows::SetLocalDate(0, shown.month, localDay); }},
+      {"year 10000", [&] { simulated_windows::SetLocalDate(10000, shown.month, localDay); }},
+  };
+  for (const auto& failure : failures) {
+    SCOPED_TRACE(failure.what);
+    simulated_windows::StopFailingCalls();
+    simulated_windows::SetLocalDate(shown.year, shown.month, localDay);
+    save();
+    host.Show();
+    ASSERT_EQ(DaysIn(CellsOf(BoxesOf(kFrame))), std::set<int>{localDay}) << "the frame before";
+
+    failure.fail();
+    host.Tick();
+    EXPECT_EQ(host.repainted(), std::vector<platform::Rect>{kContent});
+    EXPECT_FALSE(DaysByCell().empty()) << "the tick painted the calendar";
+    EXPECT_EQ(boxesInCells(), 0) << "a tick's paint";
+    host.Tick();
+    EXPECT_EQ(host.repainted(), std::vector<platform::Rect>{kMemoText}) << "the next tick";
+    save();
+    host.Show();
+    EXPECT_FALSE(DaysByCell().empty());
+    EXPECT_EQ(boxesInCells(), 0) << "a whole paint, the files read again";
+    host.Show();
+    EXPECT_EQ(boxesInCells(), 0) << "a whole paint, the files as they were";
+  }
+  simulated_windows::StopFailingCalls();
+  simulated_windows::SetLocalDate(shown.year, shown.month, localDay);
+  host.Show();
+  EXPECT_EQ(DaysIn(CellsOf(BoxesOf(kFrame))), std::set<int>{localDay}) << "the date back";
+}
 
 TEST_F(CalendarMarksTest, ATickRepaintsTheWholeBalloonOnceWhenTheCalendarIsOutOfDate) {
   Register(2026, 12);

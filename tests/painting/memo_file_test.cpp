@@ -416,6 +416,52 @@ TEST_F(MemoFileTest, AReadErrorEndsTheMemoAsAShortFileWould) {
   }
 }
 
+// A memo that cannot be looked at or opened draws no line at that paint, and one that cannot be
+// read is empty until it changes: none of them draws the lines read before, which would show.
+TEST_F(MemoFileTest, AFailingCallShowsNoLineOfWhatWasReadBefore) {
+  using simulated_windows::PlatformCall;
+  const std::string before = NumberedLines(40);
+  std::string after;
+  for (int line = 0; line < 40; ++line)
+    after += "saved again " + std::to_string(line) + "\n";
+  const Lines afterLines = ReferenceLines(after);
+  const struct {
+    const char* what;
+    PlatformCall call;
+    bool saved;       // the memo saved again before the failing paint
+    int emptyPaints;  // the paints without a line, the failing one included
+  } cases[] = {
+      {"looked at", PlatformCall::QueryFileAttributes, false, 1},
+      {"looked at after a save", PlatformCall::QueryFileAttributes, true, 1},
+      {"opened after a save", PlatformCall::OpenFileShared, true, 1},
+      {"seeked in after a save", PlatformCall::SeekFile, true, 3},
+      {"read after a save", PlatformCall::ReadFileBytes, true, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    host_sim::BalloonHost host;  // room for 14 lines
+    Save(before);
+    Register();
+    ASSERT_EQ(PaintOnce(host).lines.front(), ReferenceLines(before)[0]);
+    ASSERT_EQ(PaintOnce(host).lines.front(), ReferenceLines(before)[1]);
+    if (c.saved)
+      Save(after);
+    const int64_t failed = simulated_windows::InjectedFailures(c.call);
+    ASSERT_TRUE(simulated_windows::FailCall(c.call, 1));
+    for (int paint = 0; paint < c.emptyPaints; ++paint)
+      EXPECT_EQ(PaintOnce(host).lines, Lines{}) << "paint " << paint;
+    EXPECT_EQ(simulated_windows::InjectedFailures(c.call), failed + 1);
+    simulated_windows::StopFailingCalls();
+    if (c.emptyPaints > 1)
+      Save(after);  // the change that ends the empty memo
+    const Lines shown = PaintOnce(host).lines;
+    ASSERT_FALSE(shown.empty());
+    const Lines& memo = c.saved ? afterLines : ReferenceLines(before);
+    const auto at = std::find(memo.begin(), memo.end(), shown.front());
+    EXPECT_NE(at, memo.end()) << shown.front() << ": a line of the memo as it is now";
+  }
+}
+
 struct EncodingCase {
   const char* name;
   std::string memo;

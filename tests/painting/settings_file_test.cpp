@@ -277,6 +277,84 @@ TEST_F(SettingsFileTest, AReadErrorGivesTheDefaultsForThatPaint) {
   EXPECT_EQ(simulated_windows::OpenFiles(), 0);
 }
 
+// A settings file that cannot be found, looked at, opened or read whole gives that paint the
+// defaults, every pixel of a paint without the file, and not what the file held when it was read
+// before: that every key was set (the frame of today, the memo's marks, the week start, the
+// colours, the current law and days off) would show in any of them.
+TEST_F(SettingsFileTest, SettingsThatCannotBeHadGiveTheDefaultsNotTheSettingsReadBefore) {
+  const std::string everyKey =
+      "[calendar]\nholidays=current\ntoday=mark\nweekstart=monday\n[memo]\nmarks=on\n"
+      "[colours]\nholiday=#010101\nsubstitute=#020202\nsaturday=#030303\nsunday=#040404\n"
+      "weekday=#050505\ncaption=#060606\nmemo=#070707\npanel=#080808\ntoday=#090909\n"
+      "mark=#0A0A0A\n[daysoff]\n12-29\n";
+  const std::string otherKeys =
+      "[calendar]\ntoday=mark\nweekstart=friday\n[memo]\nmarks=on\n[colors]\npanel=1,2,3\n";
+  simulated_windows::SetUtcDate(2026, 12, 10);
+  simulated_windows::SetLocalDate(2026, 12, 11);
+  // Lines that all read alike, so that every paint draws the same memo lines.
+  std::string memo;
+  for (int line = 0; line < 400; ++line)
+    memo += "12/24 x\n";
+  WriteFile(dir() / "202612.MEQ", memo);
+  Register(2026, 12);
+  const auto paint = [this] {
+    simulated_windows::ClearOperations();
+    EXPECT_EQ(Draw(dc_.handle(), {0, 0, 420, 160}), 1);
+    return recorded::PaintedPicture();
+  };
+  const recorded::Picture defaults = paint();
+  Save(everyKey);
+  const recorded::Picture ofEveryKey = paint();
+  ASSERT_NE(ofEveryKey, defaults);
+  Save(otherKeys);
+  const recorded::Picture ofOtherKeys = paint();
+  ASSERT_NE(ofOtherKeys, defaults);
+  ASSERT_NE(ofOtherKeys, ofEveryKey);
+
+  using simulated_windows::PlatformCall;
+  // The settings file is the first file that a paint looks at, opens and reads (the memo has
+  // not changed).
+  const struct {
+    const char* what;
+    PlatformCall call;      // failing once
+    int64_t readableBytes;  // or, when not -1, a read that ends after so many bytes
+  } failures[] = {
+      {"looked at", PlatformCall::QueryFileAttributes, -1},
+      {"opened", PlatformCall::OpenFileShared, -1},
+      {"read", PlatformCall::ReadFileBytes, -1},
+      {"read to its end", PlatformCall::ReadFileBytes, static_cast<int64_t>(otherKeys.size()) - 2},
+  };
+  for (const auto& failure : failures) {
+    SCOPED_TRACE(failure.what);
+    Save(everyKey);
+    ASSERT_EQ(paint(), ofEveryKey);
+    Save(otherKeys);
+    if (failure.readableBytes >= 0)
+      simulated_windows::SetReadableBytes(failure.readableBytes);
+    else
+      ASSERT_TRUE(simulated_windows::FailCall(failure.call, 1));
+    EXPECT_EQ(paint(), defaults);
+    simulated_windows::StopFailingCalls();
+    simulated_windows::SetReadableBytes(-1);
+    EXPECT_EQ(paint(), ofOtherKeys) << "the next paint";
+  }
+
+  // The module's path, which a new load asks for at its first paint: the settings file of the
+  // current directory is none of the plug-in's.
+  host_sim::UnloadPlugin();
+  host_sim::LoadPlugin();
+  simulated_windows::SetModuleFilePath(host_sim::SimulatedModule(), HostPathOf("MEQ_QWA.dll"));
+  Register(2026, 12);
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(dir());
+  ASSERT_TRUE(simulated_windows::FailCall(PlatformCall::GetModuleFilePath, 1));
+  const recorded::Picture withoutThePath = paint();
+  simulated_windows::StopFailingCalls();
+  std::filesystem::current_path(before);
+  EXPECT_EQ(withoutThePath, defaults);
+  EXPECT_EQ(paint(), ofOtherKeys) << "the next paint";
+}
+
 // A new load knows nothing of what the old one read: the DLL loaded from another folder reads
 // the settings file of that folder.
 TEST_F(SettingsFileTest, ANewLoadLooksBesideItsOwnModule) {
