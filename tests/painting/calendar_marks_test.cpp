@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/cross_backend/utf16_bytes.h"
+#include "tests/sim_fixture/clipping_host.h"
 #include "tests/sim_fixture/plugin_fixture.h"
 #include "tests/sim_fixture/recorded_paint.h"
 
@@ -207,42 +208,6 @@ TEST_F(CalendarMarksTest, TodaysFrameInEachPlace) {
   EXPECT_EQ(CellsOf(BoxesOf(kFrame)), (std::set<Cell>{{1, 3}})) << "the next paint";
 }
 
-// A host that paints what it was asked to repaint, as BeginPaint's device context reaches only
-// the update region: the latest invalidation's rectangle is the clip box of its paint.
-class ClippingHost {
- public:
-  ClippingHost() : host_(kContent) {
-    simulated_windows::SetPaintHandler(host_.window(), [this] {
-      const auto& invalidations = simulated_windows::Invalidations();
-      if (!invalidations.empty()) {
-        repainted_.push_back(invalidations.back().rect);
-        host_.dc().SetClipBox(platform::ClipRegion::kSimple, invalidations.back().rect);
-      }
-      simulated_windows::ClearOperations();
-      Draw(host_.dc().handle(), kContent);
-    });
-  }
-  // The first paint of the balloon, whole.
-  void Show() {
-    simulated_windows::ClearOperations();
-    host_.dc().SetClipBox(platform::ClipRegion::kSimple, kContent);
-    Draw(host_.dc().handle(), kContent);
-  }
-  // One tick of the plug-in's timer: the first comes 2.5 s after the first paint, the others
-  // 0.6 s apart. What it had repainted is in repainted().
-  void Tick() {
-    repainted_.clear();
-    simulated_windows::Advance(first_ ? 2500 : 600);
-    first_ = false;
-  }
-  const std::vector<platform::Rect>& repainted() const { return repainted_; }
-
- private:
-  host_sim::BalloonHost host_;
-  std::vector<platform::Rect> repainted_;
-  bool first_ = true;
-};
-
 // The memo text rectangle of the balloon: the memo panel inset by 4 pixels.
 constexpr platform::Rect kMemoText{180, 4, 412, 152};
 
@@ -305,7 +270,7 @@ TEST_F(CalendarMarksTest, ALocalDateThatCannotBeHadFramesNoDayOfAnotherClock) {
       boxes += op.kind == simulated_windows::OpKind::kRoundRect && op.state.originY != 0;
     return boxes;
   };
-  ClippingHost host;
+  ClippingHost host(kContent);
   using simulated_windows::PlatformCall;
   const struct {
     const char* what;
@@ -330,7 +295,7 @@ TEST_F(CalendarMarksTest, ALocalDateThatCannotBeHadFramesNoDayOfAnotherClock) {
     simulated_windows::StopFailingCalls();
     simulated_windows::SetLocalDate(shown.year, shown.month, localDay);
     save();
-    host.Show();
+    host.PaintWhole();
     ASSERT_EQ(DaysIn(CellsOf(BoxesOf(kFrame))), std::set<int>{localDay}) << "the frame before";
 
     failure.fail();
@@ -341,15 +306,15 @@ TEST_F(CalendarMarksTest, ALocalDateThatCannotBeHadFramesNoDayOfAnotherClock) {
     host.Tick();
     EXPECT_EQ(host.repainted(), std::vector<platform::Rect>{kMemoText}) << "the next tick";
     save();
-    host.Show();
+    host.PaintWhole();
     EXPECT_FALSE(DaysByCell().empty());
     EXPECT_EQ(boxesInCells(), 0) << "a whole paint, the files read again";
-    host.Show();
+    host.PaintWhole();
     EXPECT_EQ(boxesInCells(), 0) << "a whole paint, the files as they were";
   }
   simulated_windows::StopFailingCalls();
   simulated_windows::SetLocalDate(shown.year, shown.month, localDay);
-  host.Show();
+  host.PaintWhole();
   EXPECT_EQ(DaysIn(CellsOf(BoxesOf(kFrame))), std::set<int>{localDay}) << "the date back";
 }
 
@@ -358,8 +323,8 @@ TEST_F(CalendarMarksTest, ATickRepaintsTheWholeBalloonOnceWhenTheCalendarIsOutOf
   Memo("line 1\nline 2\nline 3\nline 4\n");
   Settings("[calendar]\ntoday=mark\n[memo]\nmarks=on\n");
   simulated_windows::SetLocalDate(2026, 12, 30);
-  ClippingHost host;
-  host.Show();
+  ClippingHost host(kContent);
+  host.PaintWhole();
   EXPECT_EQ(DaysIn(CellsOf(BoxesOf(kFrame))), std::set<int>{30});
 
   // Tick by tick: what changed before it, what it repainted, and the days framed and marked when

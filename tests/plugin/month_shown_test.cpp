@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/oracles/cp932_text.h"
+#include "tests/sim_fixture/clipping_host.h"
 #include "tests/sim_fixture/plugin_fixture.h"
 #include "tests/sim_fixture/recorded_paint.h"
 
@@ -40,48 +41,6 @@ std::string Caption(int year, int month) {
   std::snprintf(text, sizeof text, "%02d年%02d月", year % 100, month);
   return reference::Cp932(text);
 }
-
-// A host that paints what it was asked to repaint, as BeginPaint's device context reaches only
-// the update region: the latest invalidation's rectangle is the clip box of its paint.
-class ClippingHost {
- public:
-  ClippingHost() : host_(kContent) {
-    simulated_windows::SetPaintHandler(host_.window(), [this] {
-      const auto& invalidations = simulated_windows::Invalidations();
-      if (!invalidations.empty()) {
-        repainted_.push_back(invalidations.back().rect);
-        host_.dc().SetClipBox(platform::ClipRegion::kSimple, invalidations.back().rect);
-      }
-      simulated_windows::ClearOperations();
-      Draw(host_.dc().handle(), kContent);
-    });
-  }
-  // A paint of the whole balloon, as the host's own repaint makes it.
-  void PaintWhole() {
-    simulated_windows::ClearOperations();
-    host_.dc().SetClipBox(platform::ClipRegion::kSimple, kContent);
-    Draw(host_.dc().handle(), kContent);
-  }
-  // A paint of the memo alone, as the host's own repaint of what reaches no further makes it.
-  void PaintMemo() {
-    simulated_windows::ClearOperations();
-    host_.dc().SetClipBox(platform::ClipRegion::kSimple, kMemoText);
-    Draw(host_.dc().handle(), kContent);
-  }
-  // One tick of the plug-in's timer, after the period it runs with: 2.5 s after the first paint,
-  // 0.6 s once a later paint gave it its later period. What it had repainted is in repainted().
-  void Tick() {
-    repainted_.clear();
-    const auto timer = simulated_windows::FindTimer(host_.window(), 1);
-    ASSERT_TRUE(timer.has_value());
-    simulated_windows::Advance(timer->period);
-  }
-  const std::vector<platform::Rect>& repainted() const { return repainted_; }
-
- private:
-  host_sim::BalloonHost host_;
-  std::vector<platform::Rect> repainted_;
-};
 
 class MonthShownTest : public PluginTest {
  protected:
@@ -233,7 +192,7 @@ TEST_F(MonthShownTest, ThePageTurnsWithTheLocalDate) {
     if (c.folder == longFolder) {
       ASSERT_EQ(registered.size(), 259u);
     }
-    ClippingHost host;
+    ClippingHost host(kContent);
     for (size_t i = 0; i < c.steps.size(); ++i) {
       const Step& step = c.steps[i];
       SCOPED_TRACE("step " + std::to_string(i));
@@ -272,7 +231,7 @@ TEST_F(MonthShownTest, AClockJumpingEveryTickCostsOneSwitchPerChange) {
   Settings("[calendar]\nmonth=current\n");
   simulated_windows::SetLocalDate(2026, 12, 31);
   ASSERT_EQ(RegistTargetFile(HostPathOf("202612.MEQ").c_str()), 1);
-  ClippingHost host;
+  ClippingHost host(kContent);
   host.PaintWhole();
   const int64_t opened = simulated_windows::Calls(simulated_windows::PlatformCall::OpenFile);
   constexpr int kTicks = 20;
@@ -304,7 +263,7 @@ TEST_F(MonthShownTest, TheHostsOwnPaintBeforeAnyTickShowsTheNewMonth) {
   Settings("[calendar]\nmonth=current\n");
   simulated_windows::SetLocalDate(2026, 12, 31);
   ASSERT_EQ(RegistTargetFile(HostPathOf("202612.MEQ").c_str()), 1);
-  ClippingHost host;
+  ClippingHost host(kContent);
   host.PaintWhole();
   host.PaintWhole();
   ASSERT_EQ(FirstMemoLine(), "line 2");
@@ -315,7 +274,7 @@ TEST_F(MonthShownTest, TheHostsOwnPaintBeforeAnyTickShowsTheNewMonth) {
   EXPECT_EQ(FirstMemoLine(), "memo of 202701.MEQ");
 
   simulated_windows::SetLocalDate(2027, 2, 1);
-  host.PaintMemo();
+  host.PaintReaching(kMemoText);
   EXPECT_TRUE(recorded::Captions().empty());
   EXPECT_EQ(FirstMemoLine(), "memo of 202702.MEQ");
   host.Tick();
@@ -342,7 +301,7 @@ TEST_F(MonthShownTest, AFolderThatCannotBeWrittenOrIsGone) {
     }
     const std::set<std::string> before = FilesIn(dir());
     ASSERT_EQ(RegistTargetFile(path.c_str()), 1);
-    ClippingHost host;
+    ClippingHost host(kContent);
     host.PaintWhole();
     EXPECT_EQ(recorded::Captions(), std::vector<std::string>{Caption(2026, 12)});
     simulated_windows::SetLocalDate(2027, 1, 1);
@@ -363,7 +322,7 @@ TEST_F(MonthShownTest, ASettingsChangeShowsAtTheNextPaint) {
   Memo(dir(), 2027, 1);
   simulated_windows::SetLocalDate(2027, 1, 20);
   ASSERT_EQ(RegistTargetFile(HostPathOf("202612.MEQ").c_str()), 1);
-  ClippingHost host;
+  ClippingHost host(kContent);
   const struct {
     const char* settings;
     const char* caption;
@@ -408,7 +367,7 @@ TEST_F(MonthShownTest, WithoutTheKeyEverythingAsTheRegisteredName) {
       simulated_windows::SetLocalDate(date.year, date.month, date.day);
       const int64_t asked = simulated_windows::Calls(simulated_windows::PlatformCall::GetLocalDate);
       ASSERT_EQ(RegistTargetFile(HostPathOf("202612.MEQ").c_str()), 1);
-      ClippingHost host;
+      ClippingHost host(kContent);
       host.PaintWhole();
       recorded::Picture picture = recorded::PaintedPicture();
       for (int tick = 0; tick < 3; ++tick) {
@@ -437,7 +396,7 @@ TEST_F(MonthShownTest, WithoutTheKeyEverythingAsTheRegisteredName) {
     const bool current = std::string(settings).find("month") != std::string::npos;
     Settings(settings);
     ASSERT_EQ(RegistTargetFile(HostPathOf("202612.MEQ").c_str()), 1);
-    ClippingHost host;
+    ClippingHost host(kContent);
     int64_t asked = simulated_windows::Calls(simulated_windows::PlatformCall::GetLocalDate);
     host.PaintWhole();
     EXPECT_EQ(simulated_windows::Calls(simulated_windows::PlatformCall::GetLocalDate), asked + 1);
