@@ -152,12 +152,16 @@ CurrentLawDay CurrentLawDayOf(int32_t dayNumber) {
     return CurrentLawDay::kOrdinaryDay;
   if (IsNationalHoliday(d))
     return CurrentLawDay::kNationalHoliday;
+  // Both holidays that the law derives come right after a national holiday: a substitute holiday
+  // ends a run of them, a day between two has one on either side. Most days are not, and are
+  // ordinary without the walk back.
+  if (!IsNationalHolidayAt(static_cast<int64_t>(dayNumber) - 1))
+    return CurrentLawDay::kOrdinaryDay;
   if (IsCurrentLawSubstituteHoliday(dayNumber))
     return CurrentLawDay::kSubstituteHoliday;
   // A day between two national holidays; before 2007 the law left out Sundays (and substitute
   // holidays, which came first above).
   if (d.key >= kDayBetweenRule && (d.key >= kLaw2007 || d.weekday != kSunday) &&
-      IsNationalHolidayAt(static_cast<int64_t>(dayNumber) - 1) &&
       IsNationalHolidayAt(static_cast<int64_t>(dayNumber) + 1))
     return CurrentLawDay::kCitizensHoliday;
   return CurrentLawDay::kOrdinaryDay;
