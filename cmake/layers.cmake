@@ -48,17 +48,16 @@ meq_layer(win32_host FOLDERS win32_host TARGET meq_win32_host OWN win32_host USE
           MAY "^win32_host/[^/]+$" "^win32_headers/windows_headers\\.h$")
 
 # The settings editor of the settings program: the file's lines and edits that keep every other
-# byte, and the settings it edits, taken from the plug-in's table of keys; no platform code. Its files include each other by bare name; the layers above find
-# it as "settings_editor/...".
+# byte, and the settings it edits, taken from the plug-in's table of keys; no platform code. Its
+# files include each other by bare name; the layers above find it as "settings_editor/...".
 meq_layer(settings_editor FOLDERS settings_editor TARGET meq_settings_editor
           OWN settings_editor . USES calendar
           MAY "^settings_editor/[^/]+$" "^plugin/settings(_keys|_text)?\\.h$" "^calendar/[^/]+$")
-# The settings program: the Win32 host toolkit, the editor and the Windows headers, and the
-# balloon font and kept picture that the try-out host paints the plug-in with.
-meq_layer(settings_app FOLDERS settings_app TARGET meq_settings_app OWN settings_app tryout_host
+# The settings program: the Win32 host toolkit, the editor and the Windows headers.
+meq_layer(settings_app FOLDERS settings_app TARGET meq_settings_app OWN settings_app
           USES win32_host settings_editor
           MAY "^settings_app/[^/]+$" "^win32_host/[^/]+$" "^settings_editor/[^/]+$"
-              "^tryout_host/(ui_font|back_buffer)\\.h$" "^win32_headers/windows_headers\\.h$")
+              "^win32_headers/windows_headers\\.h$")
 
 # The right answers that the tests and the fuzzers share: std::chrono, literal tables, published
 # data and plain models of their own, which use nothing of the code they judge. They build within
