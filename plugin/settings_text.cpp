@@ -18,13 +18,17 @@ constinit uint8_t narrowedUtf16[kSettingsTextMaxBytes / 2];
 class SettingsCharacters {
  public:
   SettingsCharacters(const uint8_t* bytes, size_t length) : bytes_(bytes), size_(length) {
-    if (length >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) {
+    // FF FE: little endian, as Notepad's "Unicode" saves it; FE FF: big endian.
+    const bool littleEndian = length >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE;
+    if (littleEndian || (length >= 2 && bytes[0] == 0xFE && bytes[1] == 0xFF)) {
       size_ = (length - 2) / 2;  // an odd last byte is half a code unit
       if (size_ > sizeof narrowedUtf16)
         size_ = sizeof narrowedUtf16;
+      const uint8_t* lowBytes = bytes + (littleEndian ? 2 : 3);
+      const uint8_t* highBytes = bytes + (littleEndian ? 3 : 2);
       for (size_t at = 0; at < size_; ++at) {
-        const uint8_t low = bytes[2 + 2 * at];
-        narrowedUtf16[at] = bytes[3 + 2 * at] == 0 && low < 0x80 ? low : kOtherCharacter;
+        const uint8_t low = lowBytes[2 * at];
+        narrowedUtf16[at] = highBytes[2 * at] == 0 && low < 0x80 ? low : kOtherCharacter;
       }
       bytes_ = narrowedUtf16;
     } else if (length >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) {

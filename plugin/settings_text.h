@@ -42,8 +42,8 @@ constexpr size_t kSettingsTextMaxBytes = 64 * 1024;
 // is longer, and then the line that the end of those bytes cuts is not read.
 //
 // The text may be ASCII, Shift-JIS or UTF-8 (with or without the byte-order mark), or UTF-16 LE
-// with its byte-order mark. Everything that shapes the file (names, keys, values, dates and the
-// characters between them) is ASCII, so the bytes need no decoding: every byte of a UTF-8
+// or BE with its byte-order mark. Everything that shapes the file (names, keys, values, dates and
+// the characters between them) is ASCII, so the bytes need no decoding: every byte of a UTF-8
 // character other than ASCII is 0x80 or above, and a Shift-JIS trail byte below 0x80 is 0x40 or
 // above, never a space, a line end, ';', '#', '=', '-' or a digit; where it could pass for a
 // letter, '[' or ']', the lead byte before it is in the same name, key, value or date and makes

@@ -63,11 +63,13 @@ struct Settings {
 // whether it is one of the ASCII characters counts.
 using Characters = std::u32string;
 
-inline Characters DecodeUtf16(const std::string& bytes) {
+inline Characters DecodeUtf16(const std::string& bytes, bool bigEndian) {
   Characters text;
-  for (size_t at = 0; at + 1 < bytes.size(); at += 2)
-    text += static_cast<char32_t>(static_cast<uint8_t>(bytes[at]) |
-                                  static_cast<uint8_t>(bytes[at + 1]) << 8);
+  for (size_t at = 0; at + 1 < bytes.size(); at += 2) {
+    const uint8_t first = static_cast<uint8_t>(bytes[at]);
+    const uint8_t second = static_cast<uint8_t>(bytes[at + 1]);
+    text += static_cast<char32_t>(bigEndian ? first << 8 | second : second << 8 | first);
+  }
   return text;
 }
 
@@ -128,7 +130,9 @@ inline Characters DecodeCp932(const std::string& bytes) {
 
 inline Characters Decode(const std::string& bytes) {
   if (bytes.compare(0, 2, "\xFF\xFE") == 0)
-    return DecodeUtf16(bytes.substr(2));
+    return DecodeUtf16(bytes.substr(2), false);
+  if (bytes.compare(0, 2, "\xFE\xFF") == 0)
+    return DecodeUtf16(bytes.substr(2), true);
   bool valid = false;
   if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0)
     return DecodeUtf8(bytes.substr(3), &valid);

@@ -101,13 +101,18 @@ TEST(SettingsText, TheExampleInEveryEncoding) {
                            u"2027-05-06=\u5275\u7acb\u8a18\u5ff5\u65e5 ; one date\r\n")),
             kExampleRead)
       << "UTF-16 LE with its mark";
-  // UTF-16 without the mark, or big-endian, is not read as text.
+  EXPECT_EQ(ReadOf(Utf16File(u"[calendar]\r\nholidays=current\r\n[daysoff]\r\n12-29\r\n12-30\r\n"
+                             u"2027-05-06=\u5275\u7acb\u8a18\u5ff5\u65e5 ; one date\r\n",
+                             true)),
+            kExampleRead)
+      << "UTF-16 BE with its mark (Notepad's \"Unicode big endian\")";
+  // A code unit whose other byte is not 0 is no ASCII character, in either byte order: U+0A5B
+  // and U+5B0A are no '['.
+  EXPECT_EQ(ReadOf(Utf16File(u"\u0A5Bcalendar]\r\nholidays=current\r\n", true)), kDefaults);
+  EXPECT_EQ(ReadOf(Utf16File(u"\u5B0Acalendar]\r\nholidays=current\r\n", true)), kDefaults);
+  // UTF-16 without the mark is not read as text.
   const std::string utf16 = Utf16Le(u"[calendar]\r\nholidays=current\r\n");
   EXPECT_EQ(ReadOf(utf16.substr(2)), kDefaults);
-  std::string bigEndian = "\xFE\xFF";
-  for (size_t i = 2; i + 1 < utf16.size(); i += 2)
-    bigEndian += std::string{utf16[i + 1], utf16[i]};
-  EXPECT_EQ(ReadOf(bigEndian), kDefaults);
   // An odd last byte is half a code unit.
   EXPECT_EQ(ReadOf(Utf16Le(u"[daysoff]\n01-02\n") + "\x31"), (Read{k2002, {"01-02"}, {}}));
 }
