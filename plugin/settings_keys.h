@@ -95,14 +95,29 @@ constexpr SettingsKey Words(SettingsSection section, const char* name, const Key
                      .wordCount = wordCount,
                      .store = store};
 }
-constexpr SettingsKey Colour(const char* name, ColourKey colour, const char* defaultText,
-                             uint32_t ownColour) {
+// "#RRGGBB" (upper-case digits) as 0x00BBGGRR; kNotAColour for any other text.
+inline constexpr uint32_t kNotAColour = 0xFFFFFFFFu;
+constexpr uint32_t ColourOfText(const char* text) {
+  if (text[0] != '#')
+    return kNotAColour;
+  uint32_t rgb = 0;
+  for (int32_t at = 1; at < 7; ++at) {
+    const char c = text[at];
+    const int32_t digit = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    if (digit < 0)
+      return kNotAColour;
+    rgb = rgb << 4 | static_cast<uint32_t>(digit);
+  }
+  return text[7] == '\0' ? ColourRef(rgb >> 16, rgb >> 8 & 0xFF, rgb & 0xFF) : kNotAColour;
+}
+// A colour key, whose default is the balloon's own colour, written as the file writes it.
+constexpr SettingsKey Colour(const char* name, ColourKey colour, const char* defaultText) {
   return SettingsKey{.section = SettingsSection::kColours,
                      .name = name,
                      .kind = KeyKind::kColour,
                      .defaultText = defaultText,
                      .colour = colour,
-                     .ownColour = ownColour};
+                     .ownColour = ColourOfText(defaultText)};
 }
 
 }  // namespace settings_keys
@@ -128,16 +143,16 @@ inline constexpr SettingsKey kSettingsKeys[] = {
         std::size(settings_keys::kMarksWords),
         [](BalloonSettings& s, int32_t value) { s.markMemoDates = value != 0; }),
     // In ColourKey's order.
-    settings_keys::Colour("holiday",    ColourKey::kHoliday,    "#F00000", settings_keys::ColourRef(240, 0, 0)),
-    settings_keys::Colour("substitute", ColourKey::kSubstitute, "#008000", settings_keys::ColourRef(0, 128, 0)),
-    settings_keys::Colour("saturday",   ColourKey::kSaturday,   "#0000FF", settings_keys::ColourRef(0, 0, 255)),
-    settings_keys::Colour("sunday",     ColourKey::kSunday,     "#F00000", settings_keys::ColourRef(240, 0, 0)),
-    settings_keys::Colour("weekday",    ColourKey::kWeekday,    "#FFFFFF", settings_keys::ColourRef(255, 255, 255)),
-    settings_keys::Colour("caption",    ColourKey::kCaption,    "#FFFFFF", settings_keys::ColourRef(255, 255, 255)),
-    settings_keys::Colour("memo",       ColourKey::kMemo,       "#FFF800", settings_keys::ColourRef(255, 248, 0)),
-    settings_keys::Colour("panel",      ColourKey::kPanel,      "#000000", settings_keys::ColourRef(0, 0, 0)),
-    settings_keys::Colour("today",      ColourKey::kToday,      "#00FFFF", settings_keys::ColourRef(0, 255, 255)),
-    settings_keys::Colour("mark",       ColourKey::kMark,       "#FF8000", settings_keys::ColourRef(255, 128, 0)),
+    settings_keys::Colour("holiday",    ColourKey::kHoliday,    "#F00000"),
+    settings_keys::Colour("substitute", ColourKey::kSubstitute, "#008000"),
+    settings_keys::Colour("saturday",   ColourKey::kSaturday,   "#0000FF"),
+    settings_keys::Colour("sunday",     ColourKey::kSunday,     "#F00000"),
+    settings_keys::Colour("weekday",    ColourKey::kWeekday,    "#FFFFFF"),
+    settings_keys::Colour("caption",    ColourKey::kCaption,    "#FFFFFF"),
+    settings_keys::Colour("memo",       ColourKey::kMemo,       "#FFF800"),
+    settings_keys::Colour("panel",      ColourKey::kPanel,      "#000000"),
+    settings_keys::Colour("today",      ColourKey::kToday,      "#00FFFF"),
+    settings_keys::Colour("mark",       ColourKey::kMark,       "#FF8000"),
 };
 // clang-format on
 inline constexpr int32_t kSettingsKeyCount = static_cast<int32_t>(std::size(kSettingsKeys));
@@ -160,34 +175,17 @@ constexpr bool SameText(const char* a, const char* b) {
   }
   return *a == *b;
 }
-constexpr int32_t HexValue(char c) {
-  return c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
-}
-// Whether `text` is "#RRGGBB" (upper-case digits) of `colour`.
-constexpr bool WritesColour(const char* text, uint32_t colour) {
-  if (text[0] != '#')
-    return false;
-  uint32_t rgb = 0;
-  for (int32_t at = 1; at < 7; ++at) {
-    const int32_t digit = HexValue(text[at]);
-    if (digit < 0)
-      return false;
-    rgb = rgb << 4 | static_cast<uint32_t>(digit);
-  }
-  return text[7] == '\0' && ColourRef(rgb >> 16, rgb >> 8 & 0xFF, rgb & 0xFF) == colour;
-}
-
 // The rules that the table keeps, checked as it compiles: the colour keys last, each once and in
-// ColourKey's order, each with its own colour written as its default; the keys of words with a
-// word each, the default first, and what stores them; no key twice in a section.
+// ColourKey's order, each with its own colour written as its default ("#RRGGBB"); the keys of words
+// with a word each, the default first, and what stores them; no key twice in a section.
 constexpr bool TableIsWhole() {
   int32_t colours = 0;
   for (int32_t at = 0; at < kSettingsKeyCount; ++at) {
     const SettingsKey& key = kSettingsKeys[at];
     if (key.kind == KeyKind::kColour) {
       if (key.section != SettingsSection::kColours ||
-          key.colour != static_cast<ColourKey>(colours) ||
-          !WritesColour(key.defaultText, key.ownColour) || key.words != nullptr)
+          key.colour != static_cast<ColourKey>(colours) || key.ownColour == kNotAColour ||
+          key.words != nullptr)
         return false;
       ++colours;
     } else if (colours != 0 || key.section == SettingsSection::kColours ||
