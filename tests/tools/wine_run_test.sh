@@ -41,6 +41,15 @@ fail() {
   echo "FAIL: $*"
   failures=$((failures + 1))
 }
+# Waits up to 30 s for the process PID to end; fails with WHAT when it does not.
+wait_until_gone() {
+  local pid="$1" what="$2"
+  for _ in $(seq 300); do
+    kill -0 "$pid" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  fail "$what"
+}
 # A prefix that needs no wineboot, with its stand-in server running.
 make_prefix() {
   mkdir -p "$1" && : >"$1/system.reg" && : >"$1/server-running"
@@ -77,14 +86,11 @@ done
 
 # Once the programs have ended and the server too, the display goes; not before the server ends.
 server_pid="$(cat "$one.display/server.pid")"
-sleep 2
+# Longer than the keeper takes to end a display that nothing holds (it looks once a second).
+sleep 3
 kill -0 "$server_pid" 2>/dev/null || fail "the display ended while the prefix's wineserver ran"
 rm -f "$one/server-running" "$two/server-running"
-for _ in $(seq 300); do
-  kill -0 "$server_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$server_pid" 2>/dev/null && fail "the display outlived its prefix's programs and server"
+wait_until_gone "$server_pid" "the display outlived its prefix's programs and server"
 
 # A program that runs on when the server has ended keeps the display, as one does that has
 # started but not yet reached the server.
@@ -98,13 +104,15 @@ done
 server_pid="$(cat "$one.display/server.pid" 2>/dev/null)"
 rm -f "$one/server-running"
 sleep 2.5
-kill -0 "$server_pid" 2>/dev/null || fail "the display ended under a program that still ran"
+# The display first, then the program: a program still running then ran when the display was
+# looked at, whatever a busy machine made of the 2.5 s.
+display_ran=0
+kill -0 "$server_pid" 2>/dev/null && display_ran=1
+if kill -0 "$long" 2>/dev/null && [ "$display_ran" -eq 0 ]; then
+  fail "the display ended under a program that still ran"
+fi
 wait "$long"
-for _ in $(seq 300); do
-  kill -0 "$server_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$server_pid" 2>/dev/null && fail "the display outlived its last program"
+wait_until_gone "$server_pid" "the display outlived its last program"
 
 # A program after that starts a display again.
 : >"$one/server-running"
